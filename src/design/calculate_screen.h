@@ -1,0 +1,10 @@
+#pragma once
+#include "design/record.h"
+#include "platform/console.h"
+
+namespace veldar {
+
+// The C key: element table, feeder and input impedance, feedline utility.
+void run_calculation(Console& con, Design& d);
+
+}  // namespace veldar

@@ -1,0 +1,13 @@
+#include "design/record.h"
+
+namespace veldar {
+
+void start_up_values(Design& d) {
+    d = Design{};
+    d.HAVEPARAMS = 0;
+    d.HAVECALC = 0;
+    d.LOGE = 0.434294f;
+    d.TITLE_s = " Untitled Design ";
+}
+
+}  // namespace veldar

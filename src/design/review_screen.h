@@ -1,0 +1,10 @@
+#pragma once
+#include "design/record.h"
+#include "platform/console.h"
+
+namespace veldar {
+
+// The E key once parameters exist: the review and edit screen.
+void run_review_screen(Console& con, Design& d);
+
+}  // namespace veldar

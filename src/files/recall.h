@@ -1,0 +1,10 @@
+#pragma once
+#include "design/record.h"
+#include "platform/console.h"
+
+namespace veldar {
+
+// The R key: list the .LPA files and read one back.
+void run_recall(Console& con, Design& d);
+
+}  // namespace veldar

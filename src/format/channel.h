@@ -1,0 +1,50 @@
+#pragma once
+// An output channel (screen, printer, file) made of the output steps: text
+// items, free-format and template numbers, 14-column zones and line ends.
+// Each channel keeps its current column so zones can be honoured.
+#include <string>
+#include <string_view>
+
+namespace veldar {
+
+class Channel {
+public:
+    virtual ~Channel() = default;
+
+    Channel& text(std::string_view s);                    // a text item, unchanged
+    Channel& number(float v);                             // free format with its trailing blank
+    Channel& templ(float v, std::string_view tmpl);       // through a "#" template
+    Channel& zone();                                      // pad to the next zone (1, 15, 29, 43, 57, 71)
+    Channel& end_line();                                  // end the statement's line
+    Channel& line(std::string_view s) { return text(s).end_line(); }
+
+    virtual int column() const = 0;  // 1-based current column
+
+protected:
+    virtual void emit(std::string_view s) = 0;  // write characters at the current column
+    virtual void emit_line_end() = 0;           // CR LF on files and printers
+    virtual bool limited_to_80_columns() const = 0;
+};
+
+// A channel collecting bytes with CR LF line ends: files and printers.
+class ByteChannel : public Channel {
+public:
+    const std::string& bytes() const { return bytes_; }
+    std::string take() { return std::move(bytes_); }
+    int column() const override { return column_; }
+
+protected:
+    void emit(std::string_view s) override;
+    void emit_line_end() override;
+    bool limited_to_80_columns() const override { return printer_; }
+
+public:
+    explicit ByteChannel(bool printer = false) : printer_(printer) {}
+
+private:
+    std::string bytes_;
+    int column_ = 1;
+    bool printer_;
+};
+
+}  // namespace veldar

@@ -1,0 +1,41 @@
+#include "format/free_format.h"
+
+#include "format/decimal_digits.h"
+
+namespace veldar {
+
+std::string number_text(float value) {
+    DecimalDigits d = exact_digits(value);
+    if (d.digits == "0") return "0";
+    if (round_digits_half_up(d.digits, 7)) ++d.exponent;
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    const int n = static_cast<int>(d.digits.size());
+    const int p = d.exponent - (n - 1);  // power of ten of the last digit
+    std::string out = d.negative ? "-" : "";
+    if (p >= -7 && p <= 7 && p + n <= 7) {
+        if (p >= 0) {
+            out += d.digits + std::string(static_cast<std::size_t>(p), '0');
+        } else if (p + n <= 0) {
+            out += "." + std::string(static_cast<std::size_t>(-(p + n)), '0') + d.digits;
+        } else {
+            out += d.digits.substr(0, static_cast<std::size_t>(p + n)) + "." +
+                   d.digits.substr(static_cast<std::size_t>(p + n));
+        }
+        return out;
+    }
+    out += d.digits.substr(0, 1);
+    if (n > 1) out += "." + d.digits.substr(1);
+    const int e = p + n - 1;
+    std::string mag = std::to_string(e < 0 ? -e : e);
+    if (mag.size() < 2) mag.insert(mag.begin(), '0');
+    out += std::string("E") + (e < 0 ? "-" : "+") + mag;
+    return out;
+}
+
+std::string free_format(float value) {
+    std::string t = number_text(value);
+    if (t[0] != '-') t.insert(t.begin(), ' ');
+    return t + " ";
+}
+
+}  // namespace veldar

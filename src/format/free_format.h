@@ -1,0 +1,14 @@
+#pragma once
+// Free-format numbers: seven significant digits, fixed notation while it
+// fits, otherwise a mantissa with an E exponent.
+#include <string>
+
+namespace veldar {
+
+// The number alone: "-" for a negative value, then the digits ("-2.5", ".78", "1E+07").
+std::string number_text(float value);
+
+// The free-format output step: a blank (or "-"), the digits, one trailing blank.
+std::string free_format(float value);
+
+}  // namespace veldar

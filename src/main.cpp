@@ -1,0 +1,117 @@
+// veldar: the log-periodic dipole array designer.
+//   veldar                          the full-screen program in this terminal
+//   veldar --keys FILE [--screen FILE] [--transcript FILE] [--shapes FILE]
+//                                   run headless on a key script ("-" reads standard input)
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "design/record.h"
+#include "platform/headless_console.h"
+#include "platform/key_script.h"
+#include "platform/terminal_console.h"
+#include "shell/app.h"
+#include "shell/headless_run.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: veldar [--keys FILE [--screen FILE] [--transcript FILE] [--shapes FILE]]\n"
+    "  without --keys the program runs full-screen in this terminal\n"
+    "  --keys FILE        every byte is a keystroke, a newline is Enter; {F1} {F10} {Enter} {Esc}\n"
+    "                     {Bksp} {Up} {Down} {Left} {Right} name keys, {{ is a brace; - reads stdin\n"
+    "  --screen FILE      the 25 text rows of the final screen\n"
+    "  --transcript FILE  everything shown since start-up\n"
+    "  --shapes FILE      the lines and circles on the final screen\n";
+
+struct Options {
+    std::optional<std::string> keys, screen, transcript, shapes;
+};
+
+int usage_error(const std::string& message) {
+    std::cerr << "veldar: " << message << "\n" << kUsage;
+    return 2;
+}
+
+bool write_file(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+int headless(const Options& opt) {
+    std::string script;
+    if (*opt.keys == "-") {
+        script.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream in(*opt.keys, std::ios::binary);
+        if (!in) {
+            std::cerr << "veldar: cannot read key script '" << *opt.keys << "'\n";
+            return 2;
+        }
+        script.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::vector<veldar::Key> keys;
+    try {
+        keys = veldar::parse_key_script(script);
+    } catch (const veldar::KeyScriptError& e) {
+        std::cerr << "veldar: " << e.what() << "\n";
+        return 2;
+    }
+    veldar::HeadlessConsole con(std::move(keys));
+    veldar::Design design;
+    veldar::run_headless(con, design);
+    const veldar::VirtualScreen& s = con.screen();
+    bool ok = true;
+    if (opt.screen) ok = write_file(*opt.screen, s.text_dump()) && ok;
+    if (opt.transcript) ok = write_file(*opt.transcript, s.transcript()) && ok;
+    if (opt.shapes) ok = write_file(*opt.shapes, s.shapes_dump()) && ok;
+    if (!ok) {
+        std::cerr << "veldar: cannot write a dump file\n";
+        return 2;
+    }
+    return 0;
+}
+
+int run_terminal() {
+    if (!veldar::terminal_available())
+        return usage_error("standard input and output are not a terminal; use --keys FILE for a scripted run");
+    veldar::Design design;
+    veldar::TerminalConsole con;
+    try {
+        veldar::run_program(con, design);
+    } catch (const veldar::InputExhausted&) {
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        std::optional<std::string>* slot = nullptr;
+        if (arg == "--keys") slot = &opt.keys;
+        else if (arg == "--screen") slot = &opt.screen;
+        else if (arg == "--transcript") slot = &opt.transcript;
+        else if (arg == "--shapes") slot = &opt.shapes;
+        else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            return usage_error("unknown argument '" + arg + "'");
+        }
+        if (i + 1 >= argc) return usage_error(arg + " needs a file name");
+        *slot = argv[++i];
+    }
+    if (!opt.keys) {
+        if (opt.screen || opt.transcript || opt.shapes) return usage_error("the dumps need --keys");
+        return run_terminal();
+    }
+    return headless(opt);
+}

@@ -1,0 +1,10 @@
+#include "platform/headless_console.h"
+
+namespace veldar {
+
+Key HeadlessConsole::read_key() {
+    if (next_ >= keys_.size()) throw InputExhausted{};
+    return keys_[next_++];
+}
+
+}  // namespace veldar

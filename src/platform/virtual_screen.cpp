@@ -1,0 +1,165 @@
+#include "platform/virtual_screen.h"
+
+#include <algorithm>
+
+namespace veldar {
+
+VirtualScreen::VirtualScreen()
+    : cells_(static_cast<std::size_t>(kRows * kCols), ' '),
+      pixels_(static_cast<std::size_t>(kWidth * kHeight), kBackground) {}
+
+void VirtualScreen::transcript_break() {
+    if (!transcript_.empty() && transcript_.back() != '\n') transcript_ += '\n';
+}
+
+void VirtualScreen::clear() {
+    std::fill(cells_.begin(), cells_.end(), ' ');
+    std::fill(pixels_.begin(), pixels_.end(), kBackground);
+    shapes_.clear();
+    row_ = 1;
+    col_ = 1;
+    transcript_break();
+    transcript_ += "\f\n";
+    ++version_;
+}
+
+void VirtualScreen::locate(int row, int col) {
+    row = std::clamp(row, 1, kRows);
+    col = std::clamp(col, 1, kCols);
+    if (row != row_ || col != col_) transcript_break();
+    row_ = row;
+    col_ = col;
+    ++version_;
+}
+
+void VirtualScreen::put_text(std::string_view text) {
+    for (char c : text) put_char(c);
+    ++version_;
+}
+
+void VirtualScreen::put_char(char c) {
+    if (col_ > kCols) {  // the row is full: this character starts the next one
+        col_ = 1;
+        if (row_ == kRows) scroll();
+        else ++row_;
+    }
+    cells_[index(row_, col_)] = c;
+    paint_cell(row_, col_);
+    transcript_ += c;
+    ++col_;
+}
+
+void VirtualScreen::new_line() {
+    transcript_ += '\n';
+    col_ = 1;
+    if (row_ == kRows) scroll();
+    else ++row_;
+    ++version_;
+}
+
+void VirtualScreen::backspace() {
+    if (col_ > 1) {
+        --col_;
+    } else if (row_ > 1) {
+        --row_;
+        col_ = kCols;
+    } else {
+        return;
+    }
+    cells_[index(row_, col_)] = ' ';
+    paint_cell(row_, col_);
+    if (!transcript_.empty() && transcript_.back() != '\n') transcript_.pop_back();
+    ++version_;
+}
+
+void VirtualScreen::paint_cell(int row, int col) {
+    const int x0 = (col - 1) * kCellWidth, y0 = (row - 1) * kCellHeight;
+    const auto ch = static_cast<unsigned char>(cells_[index(row, col)]);
+    for (int dy = 0; dy < kCellHeight; ++dy) {
+        const std::uint8_t bits = font_ ? font_->glyphs[ch][static_cast<std::size_t>(dy)] : 0;
+        for (int dx = 0; dx < kCellWidth; ++dx) {
+            const bool on = (bits >> (7 - dx)) & 1;
+            pixels_[static_cast<std::size_t>((y0 + dy) * kWidth + x0 + dx)] = on ? kForeground : kBackground;
+        }
+    }
+}
+
+void VirtualScreen::scroll() {
+    std::move(cells_.begin() + kCols, cells_.end(), cells_.begin());
+    std::fill(cells_.end() - kCols, cells_.end(), ' ');
+    std::move(pixels_.begin() + kWidth * kCellHeight, pixels_.end(), pixels_.begin());
+    std::fill(pixels_.end() - kWidth * kCellHeight, pixels_.end(), kBackground);
+}
+
+void VirtualScreen::plot(int x, int y) {
+    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;  // beyond the screen: not shown
+    pixels_[static_cast<std::size_t>(y * kWidth + x)] = kForeground;
+}
+
+void VirtualScreen::line(int x1, int y1, int x2, int y2) {
+    shapes_.push_back({Shape::Kind::Line, x1, y1, x2, y2});
+    // Bresenham's algorithm, all octants, from the first point to the second.
+    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int x = x1, y = y1;
+    for (;;) {
+        plot(x, y);
+        if (x == x2 && y == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    ++version_;
+}
+
+void VirtualScreen::circle(int cx, int cy, int r) {
+    shapes_.push_back({Shape::Kind::Circle, cx, cy, r, 0});
+    // Midpoint circle, eight-way symmetric.
+    int x = r, y = 0, err = 1 - r;
+    while (x >= y) {
+        const int pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
+        for (const auto& p : pts) plot(cx + p[0], cy + p[1]);
+        ++y;
+        if (err < 0) {
+            err += 2 * y + 1;
+        } else {
+            --x;
+            err += 2 * (y - x) + 1;
+        }
+    }
+    ++version_;
+}
+
+std::string VirtualScreen::row_text(int row) const {
+    std::string s(cells_.begin() + static_cast<std::ptrdiff_t>(index(row, 1)),
+                  cells_.begin() + static_cast<std::ptrdiff_t>(index(row, 1) + kCols));
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::string VirtualScreen::text_dump() const {
+    std::string out;
+    for (int r = 1; r <= kRows; ++r) out += row_text(r) + "\n";
+    return out;
+}
+
+std::string VirtualScreen::shapes_dump() const {
+    std::string out;
+    for (const Shape& s : shapes_) {
+        if (s.kind == Shape::Kind::Line)
+            out += "LINE " + std::to_string(s.a) + " " + std::to_string(s.b) + " " + std::to_string(s.c) + " " +
+                   std::to_string(s.d) + "\n";
+        else
+            out += "CIRCLE " + std::to_string(s.a) + " " + std::to_string(s.b) + " " + std::to_string(s.c) + "\n";
+    }
+    return out;
+}
+
+}  // namespace veldar

@@ -1,0 +1,71 @@
+#pragma once
+// The virtual EGA screen: 25 rows of 80 text cells over a 640 x 350 frame of
+// palette indices, a text cursor, line and circle drawing in the text colour.
+// Every front-end shows this state; none of them changes it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veldar {
+
+struct Shape {
+    enum class Kind { Line, Circle } kind;
+    int a, b, c, d;  // LINE x1 y1 x2 y2, CIRCLE x y r (d unused)
+};
+
+// An 8 x 14 bitmap font: 14 bytes a glyph, the high bit the leftmost pixel.
+struct Font {
+    std::array<std::array<std::uint8_t, 14>, 256> glyphs{};
+};
+
+class VirtualScreen {
+public:
+    static constexpr int kRows = 25, kCols = 80;
+    static constexpr int kCellWidth = 8, kCellHeight = 14;
+    static constexpr int kWidth = kCols * kCellWidth, kHeight = kRows * kCellHeight;
+    static constexpr std::uint8_t kForeground = 15, kBackground = 9;
+
+    VirtualScreen();
+
+    // Display operations the program uses.
+    void clear();                            // blank text and pixels, cursor to row 1, column 1
+    void locate(int row, int col);           // place the cursor (1-based)
+    void put_text(std::string_view text);    // characters at the cursor, wrapping after column 80
+    void new_line();                         // end the line: column 1 of the next row, scrolling at row 25
+    void backspace();                        // erase the character left of the cursor (line editing)
+    void line(int x1, int y1, int x2, int y2);
+    void circle(int x, int y, int r);
+
+    // State the front-ends and dumps read.
+    int row() const { return row_; }
+    int col() const { return col_ > kCols ? kCols : col_; }
+    char cell(int row, int col) const { return cells_[index(row, col)]; }
+    std::string row_text(int row) const;       // one text row with trailing blanks removed
+    std::string text_dump() const;             // all 25 rows, each followed by "\n"
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<Shape>& shapes() const { return shapes_; }  // drawn since the last clear
+    std::string shapes_dump() const;
+    const std::string& transcript() const { return transcript_; }
+    std::uint64_t version() const { return version_; }  // changes whenever anything is drawn
+    void set_font(const Font* font) { font_ = font; }
+
+private:
+    static std::size_t index(int row, int col) { return static_cast<std::size_t>((row - 1) * kCols + (col - 1)); }
+    void put_char(char c);
+    void paint_cell(int row, int col);
+    void scroll();
+    void plot(int x, int y);
+    void transcript_break();
+
+    std::vector<char> cells_;
+    std::vector<std::uint8_t> pixels_;
+    std::vector<Shape> shapes_;
+    std::string transcript_;
+    int row_ = 1, col_ = 1;  // col_ 81 means the row is full and the next character wraps
+    std::uint64_t version_ = 0;
+    const Font* font_ = nullptr;
+};
+
+}  // namespace veldar

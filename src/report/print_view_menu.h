@@ -1,0 +1,10 @@
+#pragma once
+#include "design/record.h"
+#include "platform/console.h"
+
+namespace veldar {
+
+// The P key: the print/view menu, the design report and the layout drawing.
+void run_print_view(Console& con, Design& d);
+
+}  // namespace veldar

@@ -1,0 +1,119 @@
+#include <string_view>
+
+#include "design/entry_dialogue.h"
+#include "design/review_screen.h"
+#include "design/calculate_screen.h"
+#include "files/save_menu.h"
+#include "files/recall.h"
+#include "report/print_view_menu.h"
+#include "shell/input.h"
+#include "shell/screens.h"
+
+namespace veldar {
+namespace {
+
+constexpr std::string_view kMenuRows[] = {
+    "                             VELDAR 2.3   MAIN MENU",
+    "",
+    "                    Enter Design Parameters            =   D",
+    "",
+    "                    Edit / Review Parameters           =   E",
+    "",
+    "                    Calculate Design                   =   C",
+    "",
+    "                    Save Design                        =   S",
+    "",
+    "                    Recall Design  ( .LPA files only)  =   R",
+    "",
+    "                    Print / View Design                =   P",
+    "",
+    "                    Quit Program                       =   Q",
+    "",
+    "             L(1) ",
+    "                 D(1)                                     TAU=L(2)/L(1) ",
+    "             L(2) ",
+    "                 D(2) ",
+    "             L(3)                                         SIGMA=D(1)/(2*L(1))   ",
+    "                 D(3) ",
+    "             L(4) ",
+};
+
+// The four-element sketch beside the labels: element halves either side of
+// the gap at x = 310..330, then the crossed feeder between them.
+constexpr int kSketch[14][4] = {
+    {190, 230, 310, 230}, {330, 230, 450, 230}, {203, 260, 310, 260}, {330, 260, 437, 260},
+    {215, 287, 310, 287}, {330, 287, 425, 287}, {226, 311, 310, 311}, {330, 311, 414, 311},
+    {310, 230, 330, 260}, {330, 230, 310, 260}, {310, 260, 330, 287}, {330, 260, 310, 287},
+    {310, 287, 330, 311}, {330, 287, 310, 311},
+};
+
+}  // namespace
+
+void must_enter_parameters_first(Console& con) {
+    con.print_line(" You must enter design parameters first.");
+    con.print_line(" ");
+    wait_for_enter(con, "PRESS ENTER TO CONTINUE:");
+}
+
+Next main_menu(Console& con, Design& d) {
+    con.cls();
+    for (std::string_view r : kMenuRows) con.print_line(r);
+    for (const auto& l : kSketch) con.line(l[0], l[1], l[2], l[3]);
+    for (;;) {
+        d.K_s = poll_key(con);
+        const std::string& k = d.K_s;
+        if (is_key(k, 'D')) {
+            run_parameter_entry(con, d);
+        } else if (is_key(k, 'E')) {
+            con.cls();
+            if (d.HAVEPARAMS == 0) must_enter_parameters_first(con);
+            else run_review_screen(con, d);
+        } else if (is_key(k, 'C')) {
+            run_calculation(con, d);
+        } else if (is_key(k, 'S')) {
+            run_save(con, d);
+        } else if (is_key(k, 'R')) {
+            run_recall(con, d);
+        } else if (is_key(k, 'P')) {
+            run_print_view(con, d);
+        } else if (is_key(k, 'Q')) {
+            return Next::Exit;
+        } else {
+            continue;
+        }
+        return Next::MainMenu;
+    }
+}
+
+Next exit_screen(Console& con, Design& d) {
+    constexpr std::string_view rows[] = {
+        " ",
+        "If you have suggestions or corrections for this software - ",
+        "  please write to the VELDAR team, Orrinfield Antenna Software",
+        "  Telephone (555) 010-4417      Fax (555) 010-4418",
+        "  E-mail: veldar-support@orrinfield.example",
+        "  ",
+        "You can obtain more information on NEC (Numerical Electromagnetics ",
+        "Code) from the following: ",
+        "  World Wide Web:  http://nec.orrinfield.example/",
+        "  Anonymous ftp:   ftp.orrinfield.example      (directory /pub/nec)",
+        "  Anonymous ftp:   ftp.nec-archive.example     (directory /pub/nec2)",
+        " ",
+        "  NEC mailing list, subscriptions:  nec-list-request@nec-archive.example",
+        "  NEC mailing list, postings:       nec-list@nec-archive.example",
+        " ",
+        " PRESS  'E' TO EXIT  OR  'C' TO GO BACK TO MAIN MENU",
+    };
+    con.cls();
+    for (std::string_view r : rows) con.print_line(r);
+    for (;;) {
+        d.QUIT_s = poll_key(con);
+        if (is_key(d.QUIT_s, 'E')) {
+            con.cls();
+            return Next::End;
+        }
+        if (is_key(d.QUIT_s, 'C')) return Next::MainMenu;
+    }
+}
+
+}  // namespace veldar

@@ -1,0 +1,54 @@
+#include <string_view>
+
+#include "shell/input.h"
+#include "shell/screens.h"
+
+namespace veldar {
+
+void start_up(Console& con, Design& d) {
+    con.cls();
+    d.HAVEPARAMS = 0;
+    d.HAVECALC = 0;
+    con.cls();  // the 640 x 350 mode, colour 15 on 9, comes up cleared
+    start_up_values(d);
+}
+
+Next title_screen(Console& con, Design& d) {
+    constexpr std::string_view rows[] = {
+        "  ",
+        "                         Orrinfield Antenna Software",
+        "                             Box 4417, Harlow Creek 58031",
+        "  ",
+        "  ",
+        "  ",
+        "                      Log-Periodic Antenna Design 2.3",
+        "                                   2-21-96  ",
+        "  ",
+        "",
+        "",
+        "",
+        "",
+        "   ",
+        "",
+        "   ",
+        "                      DO YOU NEED INSTRUCTIONS? (Y/N)?",
+        "   ",
+    };
+    for (std::string_view r : rows) con.print_line(r);
+    for (;;) {
+        d.INSTR_s = "";  // the latest poll, should F1 interrupt it
+        d.INSTR_s = poll_key(con);
+        if (is_key(d.INSTR_s, 'Y')) return Next::Instructions;
+        if (is_key(d.INSTR_s, 'N')) return Next::Metric;
+    }
+}
+
+Next metric_question(Console& con, Design& d) {
+    con.cls();
+    con.locate(2, 1);
+    input_string(con, "Do you wish to use metric dimensions? (Y/N)", d.M_s);
+    if (d.M_s == "y") d.M_s = "Y";
+    return Next::MainMenu;
+}
+
+}  // namespace veldar

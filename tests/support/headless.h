@@ -1,0 +1,31 @@
+#pragma once
+// Drives the whole program through the headless front-end, as a key script
+// typed by a user, and hands back the dumps and the final design record.
+#include <string>
+#include <string_view>
+
+#include "design/record.h"
+
+namespace veldar::test {
+
+struct Run {
+    std::string screen;      // the 25 rows, trailing blanks removed, each with "\n"
+    std::string transcript;  // everything shown since start-up
+    std::string shapes;      // LINE/CIRCLE rows drawn since the last clear
+    Design design;           // the record when the run ended
+};
+
+Run run_keys(std::string_view script);
+
+// The keys that take a fresh start to the main menu in inches ("N", then an
+// empty metric answer) or in metric units.
+inline constexpr std::string_view kToMenuInches = "N\n";
+inline constexpr std::string_view kToMenuMetric = "Ny\n";
+
+// Reads a fixture file below tests/fixtures.
+std::string fixture(std::string_view name);
+
+// Rows from..to (1-based, inclusive) of a screen dump, each with "\n".
+std::string rows(const std::string& screen, int from, int to);
+
+}  // namespace veldar::test
