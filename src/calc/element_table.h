@@ -1,0 +1,29 @@
+#pragma once
+// The element table: every spacing, boom position and element length from
+// D(1), L(1) and TAU by repeated single-precision multiplication, summed in
+// order. Loops run over whole I while I does not exceed their limit; an array
+// index is the value rounded half to even.
+#include "design/record.h"
+
+namespace veldar {
+
+// NS = N - 1; D(I) = D(I-1) * TAU for I = 2 .. NS; BL = D(1) + D(2) + ... in that order.
+void compute_spacings(Design& d);
+
+// X(0) = 0; X(I) = X(I-1) + D(I) for I = 1 .. NS.
+void compute_positions(Design& d);
+
+// L(I) = L(I-1) * TAU for I = 2 .. N; LSUM = L(1) + L(2) + ... in that order.
+void compute_lengths(Design& d);
+
+// The length-to-diameter ratios of the rear and the front element.
+float rear_ratio(const Design& d);   // L(1) / DREAR
+float front_ratio(const Design& d);  // L(N) / DFRONT
+
+// The last whole loop value not above `limit` (a fractional N stops the loops early).
+int loop_limit(float limit);
+
+// A feedline termination is advised when the boom is longer than half the front element and TAU < 0.93.
+bool termination_recommended(const Design& d);
+
+}  // namespace veldar

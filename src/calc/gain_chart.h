@@ -1,0 +1,19 @@
+#pragma once
+// The gain and front-to-back estimate: a design chart of TAU against SIGMA
+// held as step tables. No interpolation: a design takes the value of its band.
+#include <string_view>
+
+#include "design/record.h"
+
+namespace veldar {
+
+enum class GainLimit { None, BelowLimit, AboveLimit };
+
+inline constexpr std::string_view kSigmaBelowLimit = " SIGMA IS BELOW LIMIT, GAIN AND F/B SET TO ZERO ";
+inline constexpr std::string_view kSigmaAboveLimit = " SIGMA IS ABOVE LIMIT ";
+
+// Reads TAU and SIGMA, writes GAIN and FB. Below the chart GAIN and FB become
+// 0; above it FB is set from TAU and GAIN keeps whatever it held.
+GainLimit estimate_gain(Design& d);
+
+}  // namespace veldar
