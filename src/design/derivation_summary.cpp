@@ -1,0 +1,83 @@
+#include "design/derivation_summary.h"
+
+#include <string>
+
+#include "calc/derivation.h"
+#include "design/gain_estimate_screen.h"
+#include "format/free_format.h"
+#include "format/template_format.h"
+#include "shell/input.h"
+
+namespace veldar {
+namespace {
+
+constexpr float kInchesPerMetre = 39.37f;
+
+bool metric(const Design& d) { return d.M_s == "Y"; }
+
+float metres(float inches) { return inches / kInchesPerMetre; }
+
+void print_first_spacing(Console& con, const Design& d) {
+    con.print_line("Initial Spacing D(1) = " + (metric(d) ? template_format(metres(d.D(1)), "###.#") + " meters"
+                                                          : template_format(d.D(1), "###.###") + " inches"));
+}
+
+void print_longest_element(Console& con, const Design& d, const char* inch_template) {
+    con.print_line("Longest Element L(1) = " + (metric(d) ? template_format(metres(d.L(1)), "###.###") + " meters"
+                                                          : template_format(d.L(1), inch_template) + " inches"));
+}
+
+void print_gain(Console& con, const Design& d) {
+    con.print_line("Approx. Gain = " + free_format(d.GAIN) + " dBi" + " ( " + free_format(d.GAIN - 2.15f) +
+                   " dBd )");
+}
+
+void print_front_to_back(Console& con, const Design& d) {
+    con.print_line("Front-to-Back = " + free_format(d.FB - 3.0f) + " to " + free_format(d.FB + 3.0f) + " dB");
+}
+
+void finish(Console& con, Design& d) {
+    con.print_line("  ");
+    d.HAVEPARAMS = 1;
+    wait_for_enter(con, "PRESS ENTER TO CONTINUE:");
+}
+
+}  // namespace
+
+void show_boom_path_summary(Console& con, Design& d) {
+    derive_first_spacing_from_boom(d);
+    con.print_line("TAU = " + template_format(d.TAU, "#.##"));
+    if (d.TAU < kLowestUsableTau)
+        con.print_line(" TAU is outside of useable range  -  please select more elements.");
+    print_first_spacing(con, d);
+    derive_longest_element(d);
+    derive_sigma(d);
+    print_longest_element(con, d, "###.###");
+    con.print_line("SIGMA = " + template_format(d.SIGMA, "#.##"));
+    run_gain_estimate(con, d);
+    print_gain(con, d);
+    print_front_to_back(con, d);
+    finish(con, d);
+}
+
+void show_tau_path_summary(Console& con, Design& d) {
+    con.print_line("Number of Elements = " + free_format(d.N));
+    derive_longest_element(d);
+    derive_boom_from_tau(d);
+    if (metric(d)) {
+        con.print_line("Boomlength = " + template_format(metres(d.BL), "###.#") + " meters");
+    } else {
+        con.print_line("Boomlength = " + template_format(d.BL, "###.###") + " inches");
+        con.print_line("           = " + template_format(d.BLFT, "###.#") + " feet");
+    }
+    if (d.BLFT > kLongestPracticalBoomFeet) con.print_line(" Boom length is impractical!!");
+    con.print_line("TAU = " + free_format(d.TAU));
+    con.print_line("SIGMA = " + free_format(d.SIGMA));
+    run_gain_estimate(con, d);
+    print_gain(con, d);
+    print_first_spacing(con, d);
+    print_longest_element(con, d, "####.##");
+    finish(con, d);
+}
+
+}  // namespace veldar
