@@ -11,6 +11,8 @@ int loop_limit(float limit) {
     return static_cast<int>(std::floor(limit));
 }
 
+bool whole_element_count(const Design& d) { return d.N == std::floor(d.N); }
+
 void compute_spacings(Design& d) {
     d.NS = single(static_cast<double>(d.N) - 1.0);
     d.BL = d.D(1);

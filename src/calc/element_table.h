@@ -20,6 +20,10 @@ void compute_lengths(Design& d);
 float rear_ratio(const Design& d);   // L(1) / DREAR
 float front_ratio(const Design& d);  // L(N) / DFRONT
 
+// The table needs a whole number of elements: a fractional N (the boom path
+// keeps it as typed) would stop the loops before the front element L(N) names.
+bool whole_element_count(const Design& d);
+
 // The last whole loop value not above `limit` (a fractional N stops the loops early).
 int loop_limit(float limit);
 

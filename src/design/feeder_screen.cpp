@@ -1,0 +1,88 @@
+#include "design/feeder_screen.h"
+
+#include <string>
+#include <string_view>
+
+#include "calc/impedance.h"
+#include "core/checked_math.h"
+#include "design/feedline_screen.h"
+#include "format/template_format.h"
+#include "shell/input.h"
+
+namespace veldar {
+namespace {
+
+constexpr std::string_view kWarning[] = {
+    " WARNING: An anomalous resonance may occur within the frequency range.",
+    " For more information see IEEE Trans. Antennas and Prop. Vol AP-34, ",
+    " No. 12, Dec. 1986 pp. 1404-1410.  Use a higher 'TAU', a higher Z feeder,",
+    " or a short boomlength with a rear termination to reduce these effects.",
+    " ",
+};
+
+std::string front_dipole_line(const Design& d) {
+    return " Ave. Z of front dipole = " + template_format(d.ZFRONT, "###.#") + " ohms";
+}
+
+// Ask for the feeder impedance until it suits the frequency range.
+void ask_feeder_impedance(Console& con, Design& d) {
+    const double ratio = checked_div(d.FH, d.F1);
+    for (;;) {
+        input_number(con, " ENTER Characteristic Z of feeder (80-500): ", d.ZFEED);
+        if (d.ZFEED < 80.0f) con.print_line(" Z is too low, choose a higher value.");
+        else if (d.ZFEED > 500.0f) con.print_line(" Z is too high, choose a lower value.");
+        else if (ratio > 3.0 && d.ZFEED < 150.0f)
+            con.print_line(" Z is too low for this frequency range, choose a higher value.");
+        else return;
+    }
+}
+
+}  // namespace
+
+void run_feeder_and_impedance(Console& con, Design& d) {
+    wait_for_enter(con, " PRESS ENTER TO CONTINUE:");
+    compute_dipole_impedances(d);
+
+    // A front dipole without a positive impedance has no input resistance
+    // whatever the feeder: say so before asking for one.
+    if (!(d.ZFRONT > 0.0f)) {
+        con.print_line(front_dipole_line(d));
+        con.print_line("Front Element Diameter is too large, please re-enter.");
+        con.print_line(" ");
+        wait_for_enter(con, "Press 'ENTER' to return to Main Menu: ");
+        return;
+    }
+
+    con.print_line(" Optimum feeder Z is 200 ohms");
+    ask_feeder_impedance(con, d);
+    compute_input_resistance(d);
+
+    con.print_line(front_dipole_line(d));
+    con.print_line(" Ave. Z of rear dipole = " + template_format(d.ZREAR, "###.#") + " ohms");
+    con.print_line(" Mean Spacing Factor = " + template_format(d.SIGMAP, "#.###"));
+    con.print_line(" ");
+    con.print_line(" Input Resistance = " + template_format(d.RIN, "###") + " ohms");
+    con.print_line("  ");
+    con.print_line(balun_advice(d.RIN));
+    con.print_line(" ");
+    if (anomalous_resonance_risk(d))
+        for (std::string_view line : kWarning) con.print_line(line);
+
+    d.HAVECALC = 1;
+
+    con.print_line(" Do you wish to calculate geometry of the feedline (Y/N)");
+    for (;;) {
+        d.ANSK_s = poll_key(con);
+        if (is_key(d.ANSK_s, 'Y')) {
+            run_feedline_utility(con, d);
+            return;
+        }
+        if (is_key(d.ANSK_s, 'N')) {
+            con.print_line(" ");
+            wait_for_enter(con, " PRESS ENTER TO CONTINUE:");
+            return;
+        }
+    }
+}
+
+}  // namespace veldar
