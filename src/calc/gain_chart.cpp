@@ -60,6 +60,9 @@ GainLimit estimate_gain(Design& d) {
             return GainLimit::None;
         }
     }
+    // Beyond the chart there is no estimate: show none rather than the gain
+    // of whatever design was estimated before.
+    d.GAIN = 0.0f;
     return GainLimit::AboveLimit;
 }
 

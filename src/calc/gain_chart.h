@@ -13,7 +13,7 @@ inline constexpr std::string_view kSigmaBelowLimit = " SIGMA IS BELOW LIMIT, GAI
 inline constexpr std::string_view kSigmaAboveLimit = " SIGMA IS ABOVE LIMIT ";
 
 // Reads TAU and SIGMA, writes GAIN and FB. Below the chart GAIN and FB become
-// 0; above it FB is set from TAU and GAIN keeps whatever it held.
+// 0; above it FB is set from TAU and GAIN becomes 0 (no estimate).
 GainLimit estimate_gain(Design& d);
 
 }  // namespace veldar
