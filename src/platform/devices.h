@@ -1,0 +1,60 @@
+#pragma once
+// Output devices opened by name as write-only text channels: the printers
+// "LPT1" and "LPT2" and the screen device "SCRN:".
+//
+// A printer's destination comes from VELDAR_LPT1 / VELDAR_LPT2: a file path
+// (the text is appended, lines ended by CR LF) or "|command" (the text is piped
+// to the command, which is split on blanks and run without a shell). Unset or
+// empty, the printer appends to LPT1.PRN / LPT2.PRN in the current directory.
+// A destination that cannot be opened, written or closed is the run-time failure.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "format/channel.h"
+#include "platform/console.h"
+
+namespace veldar {
+
+// A channel on a device: written line by line, then closed.
+class OutputDevice : public Channel {
+public:
+    // Finish the output (flush, end a printer command and check how it ended).
+    virtual void close() {}
+};
+
+// The screen device: text at the cursor like any screen output, scrolling at the bottom.
+class ScreenChannel : public OutputDevice {
+public:
+    explicit ScreenChannel(Console& con) : con_(con) {}
+    int column() const override { return con_.screen().col(); }
+
+protected:
+    void emit(std::string_view s) override { con_.print(s); }
+    void emit_line_end() override { con_.print_line(); }
+    bool limited_to_80_columns() const override { return true; }
+
+private:
+    Console& con_;
+};
+
+// Where a printer's text goes.
+struct PrinterDestination {
+    enum class Kind { File, Command } kind = Kind::File;
+    std::string file;               // the path, opened exactly as given
+    std::vector<std::string> argv;  // the command and its arguments
+};
+
+// The destination for a printer given the value of its environment variable
+// (nullptr when unset) and the file used by default. A "|" with no command
+// after it is the run-time failure.
+PrinterDestination printer_destination(const char* setting, std::string_view default_file);
+
+// Open a printer on its destination.
+std::unique_ptr<OutputDevice> open_printer(const PrinterDestination& where);
+
+// Open "LPT1", "LPT2" or "SCRN:" for output; any other name is the run-time failure.
+std::unique_ptr<OutputDevice> open_device(std::string_view name, Console& con);
+
+}  // namespace veldar
