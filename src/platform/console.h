@@ -9,6 +9,14 @@
 
 namespace veldar {
 
+// Presses of the two event keys taken from the keyboard and not yet acted on.
+// A press stays here while it is held (F10 during the pause question, F1
+// during the help pages) and is acted on at the next step boundary after.
+struct HeldEvents {
+    bool help = false;   // F1
+    bool pause = false;  // F10
+};
+
 // Raised by a front-end that has no more keys to give (a finished key script,
 // a closed terminal). It ends the run; it is not a failure of the program.
 struct InputExhausted {};
@@ -28,6 +36,8 @@ public:
     void line(int x1, int y1, int x2, int y2) { screen_.line(x1, y1, x2, y2); }
     void circle(int x, int y, int r) { screen_.circle(x, y, r); }
 
+    HeldEvents& held_events() { return held_; }
+
     VirtualScreen& screen() { return screen_; }
     const VirtualScreen& screen() const { return screen_; }
 
@@ -38,6 +48,7 @@ public:
 
 private:
     VirtualScreen screen_;
+    HeldEvents held_;
 };
 
 }  // namespace veldar

@@ -8,13 +8,13 @@
 namespace veldar {
 namespace {
 
-Next show(Next screen, Console& con, Design& d) {
+Next show(Next screen, Console& con, Design& d, const Activities& activities) {
     switch (screen) {
         case Next::Title: return title_screen(con, d);
         case Next::Instructions: return help_pages(con, d, false);
         case Next::Help: return help_pages(con, d, true);
         case Next::Metric: return metric_question(con, d);
-        case Next::MainMenu: return main_menu(con, d);
+        case Next::MainMenu: return main_menu(con, d, activities);
         case Next::Exit: return exit_screen(con, d);
         case Next::End: break;
     }
@@ -23,12 +23,12 @@ Next show(Next screen, Console& con, Design& d) {
 
 }  // namespace
 
-void run_program(Console& con, Design& d) {
+void run_program(Console& con, Design& d, const Activities& activities) {
     start_up(con, d);
     Next next = Next::Title;
     while (next != Next::End) {
         try {
-            next = show(next, con, d);
+            next = show(next, con, d, activities);
         } catch (const HelpEvent&) {
             next = Next::Help;
         } catch (const MenuEvent&) {

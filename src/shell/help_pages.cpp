@@ -109,16 +109,17 @@ const Page kPages[] = {
 }  // namespace
 
 Next help_pages(Console& con, Design& d, bool as_help) {
-    bool again = true;
-    while (again) {
-        again = false;
+    // F1 during the start-up instructions takes effect as anywhere else (the
+    // pages come again as the help); during the help it is held, and the
+    // help starts again once this one has ended.
+    do {
         for (const Page& page : kPages) {
             con.cls();
             for (std::string_view r : page.rows) con.print_line(r);
-            if (as_help) wait_for_enter_holding_f1(con, page.prompt, again);
+            if (as_help) wait_for_enter_holding_help(con, page.prompt);
             else wait_for_enter(con, page.prompt);
         }
-    }
+    } while (take_held_help(con));
     return is_yes(d.INSTR_s) ? Next::Metric : Next::MainMenu;
 }
 

@@ -1,7 +1,5 @@
 #include "shell/input.h"
 
-#include <optional>
-
 #include "format/line_entry.h"
 #include "shell/events.h"
 
@@ -10,13 +8,8 @@ namespace {
 
 constexpr std::string_view kPauseQuestion = " MAIN MENU ? (M) EXIT ? (E) OR CONTINUE ? (C): ";
 
-struct Pending {
-    bool f1 = false;
-    bool f10 = false;
-};
-
 // Read keys up to Enter, echoing what is typed; the event keys are only recorded.
-std::string read_raw_line(Console& con, Pending& pending) {
+std::string read_raw_line(Console& con) {
     std::string line;
     for (;;) {
         const Key k = con.read_key();
@@ -30,8 +23,8 @@ std::string read_raw_line(Console& con, Pending& pending) {
                     con.screen().backspace();
                 }
                 break;
-            case Key::Kind::F1: pending.f1 = true; break;
-            case Key::Kind::F10: pending.f10 = true; break;
+            case Key::Kind::F1: con.held_events().help = true; break;
+            case Key::Kind::F10: con.held_events().pause = true; break;
             case Key::Kind::Char: {
                 const auto c = static_cast<unsigned char>(k.ch);
                 if (c >= 32 && c < 127 && line.size() < kMaxLineLength) {
@@ -50,39 +43,48 @@ void show_prompt(Console& con, std::string_view prompt, Prompt style) {
     if (style == Prompt::QuestionMark) con.print("? ");
 }
 
-// Ask the pause question until it is answered with a single item.
-std::string ask_pause_question(Console& con, Pending& pending) {
+// Ask the pause question until it is answered with a single item. F10 pressed
+// meanwhile stays held; it asks the question again once this one is answered.
+std::string ask_pause_question(Console& con) {
     for (;;) {
         con.print(kPauseQuestion);
-        const std::string raw = read_raw_line(con, pending);
+        const std::string raw = read_raw_line(con);
         if (auto item = parse_string_entry(raw)) return *item;
         con.print_line(kRedoFromStart);
     }
 }
 
-// Act on the event keys recorded during a line, after its Enter.
-void act_on_events(Console& con, Pending& pending, bool hold_f1, bool* f1_held) {
+// Act on the event presses taken so far, at a step boundary. F1 abandons the
+// activity for the help pages unless the help pages hold it; F10 asks the
+// pause question at the cursor, whose answer M or E abandons the activity and
+// whose other answers let it go on.
+void act_on_events(Console& con, bool hold_help) {
+    HeldEvents& ev = con.held_events();
     for (;;) {
-        if (pending.f1) {
-            if (!hold_f1) throw HelpEvent{};
-            *f1_held = true;
-            pending.f1 = false;
+        if (ev.help && !hold_help) {
+            ev.help = false;
+            throw HelpEvent{};
         }
-        if (!pending.f10) return;
-        pending.f10 = false;
-        const std::string answer = ask_pause_question(con, pending);
+        if (!ev.pause) return;
+        ev.pause = false;
+        const std::string answer = ask_pause_question(con);
+        // F1 pressed during the question's line takes effect after its Enter,
+        // before the answer is looked at.
+        if (ev.help && !hold_help) {
+            ev.help = false;
+            throw HelpEvent{};
+        }
         if (answer == "M" || answer == "m") throw MenuEvent{};
         if (answer == "E" || answer == "e") throw ExitEvent{};
     }
 }
 
 template <typename Parse, typename Store>
-void prompted_entry(Console& con, std::string_view prompt, Prompt style, Parse parse, Store store, bool hold_f1 = false,
-                    bool* f1_held = nullptr) {
-    Pending pending;
+void prompted_entry(Console& con, std::string_view prompt, Prompt style, Parse parse, Store store,
+                    bool hold_help = false) {
     for (;;) {
         show_prompt(con, prompt, style);
-        const std::string raw = read_raw_line(con, pending);
+        const std::string raw = read_raw_line(con);
         auto value = parse(raw);
         if (value) {
             store(*value);
@@ -90,7 +92,7 @@ void prompted_entry(Console& con, std::string_view prompt, Prompt style, Parse p
         }
         con.print_line(kRedoFromStart);
     }
-    act_on_events(con, pending, hold_f1, f1_held);
+    act_on_events(con, hold_help);
 }
 
 }  // namespace
@@ -107,20 +109,23 @@ void wait_for_enter(Console& con, std::string_view prompt, Prompt style) {
     prompted_entry(con, prompt, style, parse_string_entry, [](const std::string&) {});
 }
 
-void wait_for_enter_holding_f1(Console& con, std::string_view prompt, bool& f1_held) {
-    prompted_entry(con, prompt, Prompt::Plain, parse_string_entry, [](const std::string&) {}, true, &f1_held);
+void wait_for_enter_holding_help(Console& con, std::string_view prompt) {
+    prompted_entry(con, prompt, Prompt::Plain, parse_string_entry, [](const std::string&) {}, true);
+}
+
+bool take_held_help(Console& con) {
+    const bool held = con.held_events().help;
+    con.held_events().help = false;
+    return held;
 }
 
 std::string poll_key(Console& con) {
     for (;;) {
+        act_on_events(con, false);
         const Key k = con.read_key();
-        if (k.is(Key::Kind::F1)) throw HelpEvent{};
-        if (k.is(Key::Kind::F10)) {
-            Pending pending{false, true};
-            act_on_events(con, pending, false, nullptr);
-            continue;
-        }
-        return k.poll_string();
+        if (k.is(Key::Kind::F1)) con.held_events().help = true;
+        else if (k.is(Key::Kind::F10)) con.held_events().pause = true;
+        else return k.poll_string();
     }
 }
 

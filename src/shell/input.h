@@ -1,7 +1,9 @@
 #pragma once
 // Prompted line entry and the key poll, with the two event keys: F1 and F10
 // are taken from the keyboard as they come and acted on at the step boundary,
-// at once in a key poll, after Enter in a typed line.
+// at once in a key poll, after Enter in a typed line. A press is never lost:
+// one that is held (F10 while the pause question waits, F1 during the help
+// pages) is acted on at the first step boundary after.
 #include <string>
 #include <string_view>
 
@@ -25,9 +27,12 @@ void input_string(Console& con, std::string_view prompt, std::string& target, Pr
 // as a string item, so a line of two items is refused).
 void wait_for_enter(Console& con, std::string_view prompt, Prompt style = Prompt::Plain);
 
-// The help pages' own entry: F1 pressed during the line is held and reported
-// in f1_held instead of taking effect.
-void wait_for_enter_holding_f1(Console& con, std::string_view prompt, bool& f1_held);
+// The help pages' own entry: F1 pressed during the line (or during a pause
+// question it leads to) is held instead of taking effect.
+void wait_for_enter_holding_help(Console& con, std::string_view prompt);
+
+// Takes a held F1 press: true when there was one.
+bool take_held_help(Console& con);
 
 // Wait for the next ordinary key and return its poll string; F1 and F10 act at once.
 std::string poll_key(Console& con);

@@ -49,13 +49,20 @@ constexpr int kSketch[14][4] = {
 
 }  // namespace
 
+const Activities& standard_activities() {
+    static constexpr Activities standard{
+        run_parameter_entry, run_review_screen, run_calculation, run_save, run_recall, run_print_view,
+    };
+    return standard;
+}
+
 void must_enter_parameters_first(Console& con) {
     con.print_line(" You must enter design parameters first.");
     con.print_line(" ");
     wait_for_enter(con, "PRESS ENTER TO CONTINUE:");
 }
 
-Next main_menu(Console& con, Design& d) {
+Next main_menu(Console& con, Design& d, const Activities& activities) {
     con.cls();
     for (std::string_view r : kMenuRows) con.print_line(r);
     for (const auto& l : kSketch) con.line(l[0], l[1], l[2], l[3]);
@@ -63,19 +70,19 @@ Next main_menu(Console& con, Design& d) {
         d.K_s = poll_key(con);
         const std::string& k = d.K_s;
         if (is_key(k, 'D')) {
-            run_parameter_entry(con, d);
+            activities.enter(con, d);
         } else if (is_key(k, 'E')) {
             con.cls();
             if (d.HAVEPARAMS == 0) must_enter_parameters_first(con);
-            else run_review_screen(con, d);
+            else activities.review(con, d);
         } else if (is_key(k, 'C')) {
-            run_calculation(con, d);
+            activities.calculate(con, d);
         } else if (is_key(k, 'S')) {
-            run_save(con, d);
+            activities.save(con, d);
         } else if (is_key(k, 'R')) {
-            run_recall(con, d);
+            activities.recall(con, d);
         } else if (is_key(k, 'P')) {
-            run_print_view(con, d);
+            activities.print_view(con, d);
         } else if (is_key(k, 'Q')) {
             return Next::Exit;
         } else {

@@ -3,6 +3,7 @@
 // top-level loop in app.cpp runs them and catches the ways out.
 #include "design/record.h"
 #include "platform/console.h"
+#include "shell/activities.h"
 
 namespace veldar {
 
@@ -11,7 +12,7 @@ enum class Next { Title, Instructions, Help, Metric, MainMenu, Exit, End };
 void start_up(Console& con, Design& d);
 Next title_screen(Console& con, Design& d);
 Next metric_question(Console& con, Design& d);
-Next main_menu(Console& con, Design& d);
+Next main_menu(Console& con, Design& d, const Activities& activities);
 Next exit_screen(Console& con, Design& d);
 // The four instruction pages: as the start-up instructions (F1 acts as
 // anywhere) or as the F1 help (a further F1 is held until the pages end).

@@ -1,3 +1,4 @@
+#include <string>
 #include <string_view>
 
 #include "shell/input.h"
@@ -46,8 +47,17 @@ Next title_screen(Console& con, Design& d) {
 Next metric_question(Console& con, Design& d) {
     con.cls();
     con.locate(2, 1);
-    input_string(con, "Do you wish to use metric dimensions? (Y/N)", d.M_s);
-    if (d.M_s == "y") d.M_s = "Y";
+    {
+        // "y" is kept as "Y", also when an event key pressed during the line
+        // leads elsewhere once the answer is stored.
+        struct UpperY {
+            std::string& m;
+            ~UpperY() {
+                if (m == "y") m = "Y";
+            }
+        } upper_y{d.M_s};
+        input_string(con, "Do you wish to use metric dimensions? (Y/N)", d.M_s);
+    }
     return Next::MainMenu;
 }
 
