@@ -8,6 +8,7 @@ namespace veldar {
 
 int loop_limit(float limit) {
     if (!(limit < 1.0e6f)) fail("loop limit out of range");
+    if (limit < -1.0e6f) return -1000000;  // no loop of ours starts that low; keeps the conversion in range
     return static_cast<int>(std::floor(limit));
 }
 
