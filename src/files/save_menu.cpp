@@ -1,8 +1,48 @@
 #include "files/save_menu.h"
 
-namespace veldar {
+#include <string_view>
 
-// Not built yet: back to the main menu.
-void run_save(Console&, Design&) {}
+#include "files/save_screens.h"
+#include "shell/input.h"
+
+namespace veldar {
+namespace {
+
+constexpr std::string_view kMenuRows[] = {
+    "  ",
+    "                          VELDAR  SAVE  MENU",
+    "  ",
+    "  ",
+    "                    Save as VELDAR file          = L",
+    "  ",
+    "                    Save as NEC for Wires file   = W",
+    " ",
+    "                    Save as AO / MN  file        = A",
+    "  ",
+    "                    Save as NEC-2 (NEC81) file   = N",
+    "  ",
+    "                    Return to Main Menu          = M",
+};
+
+}  // namespace
+
+void run_save(Console& con, Design& d) {
+    con.cls();
+    if (d.HAVECALC == 0) {
+        con.print_line(" You must calculate the design before you save it.");
+        con.print_line(" ");
+        wait_for_enter(con, "PRESS ENTER TO CONTINUE:");
+        return;
+    }
+    for (std::string_view r : kMenuRows) con.print_line(r);
+    for (;;) {
+        d.SV_s = poll_key(con);
+        if (is_key(d.SV_s, 'L')) return save_lpa_file(con, d);
+        if (is_key(d.SV_s, 'W')) return save_nec_wires_file(con, d);
+        if (is_key(d.SV_s, 'A')) return save_ao_mn_file(con, d);
+        if (is_key(d.SV_s, 'N')) return save_nec_deck(con, d);
+        if (is_key(d.SV_s, 'M')) return;
+    }
+}
 
 }  // namespace veldar

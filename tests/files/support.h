@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -118,6 +120,32 @@ inline std::vector<std::string> names_here() {
     for (const auto& e : std::filesystem::directory_iterator(".")) out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+}  // namespace veldar::test
+
+namespace veldar::test {
+
+// From a fresh start to the main menu with the 11-element design entered
+// (F1 14, FH 30, DFRONT .75, DREAR .75, DIA .75, TAU .9, SIGMA .06) and
+// calculated with a 200 ohm feeder, no feedline geometry.
+inline const std::string kCalculatedEleven = "N\nD14\n30\n.75\n.75\n.75\nY\n.9\n.06\n\nC\n\n200\nN\n";
+
+// What was shown since the screen was last cleared.
+inline std::string shown_since_clear(const std::string& transcript) {
+    const auto at = transcript.rfind("\f\n");
+    return at == std::string::npos ? transcript : transcript.substr(at + 2);
+}
+
+// The bytes of a file, or "(missing)".
+inline std::string file_bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return "(missing)";
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void write_file(const std::filesystem::path& p, std::string_view bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
 }
 
 }  // namespace veldar::test

@@ -1,0 +1,26 @@
+#include "calc/element_table.h"
+#include "files/save_screens.h"
+#include "shell/input.h"
+
+namespace veldar {
+
+bool ask_termination(Console& con, Design& d) {
+    if (termination_recommended(d)) {
+        con.print_line("A feedline termination is recommended for this design!");
+        con.print_line(" ");
+    }
+    input_string(con, "Add rear termination to antenna? (Y/N)", d.TERM_s);
+    if (d.TERM_s == "N" || d.TERM_s == "n") return false;
+    for (;;) {
+        input_number(con, "Enter distance between short and rear element (inches):", d.SHORTD);
+        if (d.SHORTD < 1.0f) {
+            con.print_line("Short distance must be positive and greater than 1 inch.");
+        } else if (static_cast<double>(d.SHORTD) > static_cast<double>(d.L(1)) / 4.0) {
+            con.print_line("Short should be less than one-eigth wavelength at F(1).");
+        } else {
+            return true;
+        }
+    }
+}
+
+}  // namespace veldar
