@@ -14,13 +14,13 @@ inline constexpr std::string_view kElevenElementsMetric = "D14\n30\n12.7\n19.05\
 inline constexpr std::string_view kCalculateToFeeder = "C\n\n";
 
 // The transcript since the screen was last cleared.
-inline std::string since_last_clear(const std::string& transcript) {
+inline std::string after_last_clear(const std::string& transcript) {
     const auto at = transcript.rfind("\f\n");
     return at == std::string::npos ? transcript : transcript.substr(at + 2);
 }
 
 // The transcript of the screen cleared last but `back` (0: the last one).
-inline std::string screen_before_last(const std::string& transcript, int back) {
+inline std::string cleared_screen(const std::string& transcript, int back) {
     std::size_t end = transcript.size();
     for (int i = 0; i < back; ++i) end = transcript.rfind("\f\n", end - 1);
     const auto start = transcript.rfind("\f\n", end - 1);
