@@ -2,11 +2,10 @@
 //   veldar                          the full-screen program in this terminal
 //   veldar --keys FILE [--screen FILE] [--transcript FILE] [--shapes FILE]
 //                                   run headless on a key script ("-" reads standard input)
+#include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "design/record.h"
@@ -43,21 +42,31 @@ bool write_file(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+// The whole of a key script, or nothing when it cannot be read (a missing
+// file, a directory, a read error). The name is opened exactly as given.
+std::optional<std::string> read_key_script(const std::string& name) {
+    std::FILE* f = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string text;
+    char buf[4096];
+    std::size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, got);
+    const bool failed = std::ferror(f) != 0;
+    if (f != stdin) std::fclose(f);
+    if (failed) return std::nullopt;
+    return text;
+}
+
 int headless(const Options& opt) {
-    std::string script;
-    if (*opt.keys == "-") {
-        script.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream in(*opt.keys, std::ios::binary);
-        if (!in) {
-            std::cerr << "veldar: cannot read key script '" << *opt.keys << "'\n";
-            return 2;
-        }
-        script.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::optional<std::string> script = read_key_script(*opt.keys);
+    if (!script) {
+        if (*opt.keys == "-") std::cerr << "veldar: cannot read the key script from standard input\n";
+        else std::cerr << "veldar: cannot read key script '" << *opt.keys << "'\n";
+        return 2;
     }
     std::vector<veldar::Key> keys;
     try {
-        keys = veldar::parse_key_script(script);
+        keys = veldar::parse_key_script(*script);
     } catch (const veldar::KeyScriptError& e) {
         std::cerr << "veldar: " << e.what() << "\n";
         return 2;
