@@ -1,8 +1,32 @@
 #include "files/recall.h"
 
+#include <fstream>
+
+#include "core/failure.h"
+#include "files/lpa_file.h"
+#include "files/lpa_listing.h"
+#include "platform/directory_listing.h"
+#include "shell/input.h"
+
 namespace veldar {
 
-// Not built yet: back to the main menu.
-void run_recall(Console&, Design&) {}
+void run_recall(Console& con, Design& d) {
+    con.cls();
+    const DirectoryListing listing = list_current_directory("LPA");
+    if (listing.names.empty()) fail("file not found");
+    for (const std::string& row : lpa_listing_rows(listing)) con.print_line(row);
+    input_string(con, "Enter LPA filename (and path) to recall:", d.TITLE_s);
+    {
+        std::ifstream in(d.TITLE_s, std::ios::binary);
+        if (d.TITLE_s.empty() || !in) fail("file not found");
+        read_lpa(in, d);
+    }
+    d.DFRONT = d.DIA;
+    d.DREAR = d.DIA;
+    d.HAVEPARAMS = 1;
+    con.print_line("Finished recalling parameters.");
+    con.print_line("  ");
+    wait_for_enter(con, "PRESS ENTER TO RETURN TO MAIN MENU");
+}
 
 }  // namespace veldar

@@ -1,0 +1,126 @@
+// The R key end to end: the listing, reading a file back, and the failures
+// that return to the main menu with the values read so far.
+#include <gtest/gtest.h>
+
+#include "files/lpa_listing.h"
+#include "files/support.h"
+#include "support/headless.h"
+
+namespace veldar::test {
+namespace {
+
+constexpr std::string_view kMainMenuTitle = "                             VELDAR 2.3   MAIN MENU\n";
+constexpr std::string_view kPrompt = "Enter LPA filename (and path) to recall:";
+
+bool at_main_menu(const test::Run& r) { return rows(r.screen, 1, 1) == kMainMenuTitle; }
+
+TEST(LpaListing, CellsOfEighteenColumnsFourToARow) {
+    DirectoryListing l;
+    l.directory = "/home/user/antennas";
+    l.names = {"A.LPA", "LP3055.LPA", "b.lpa", "c.Lpa", "LONGER_NAME.LPA"};
+    l.free_bytes = 123456789;
+    const std::vector<std::string> expected = {
+        "/home/user/antennas",
+        "A       .LPA      LP3055  .LPA      b       .lpa      c       .Lpa      ",
+        "LONGER_NAME.LPA      ",
+        " 1.234568E+08 Bytes free",
+    };
+    EXPECT_EQ(lpa_listing_rows(l), expected);
+    l.names.clear();
+    l.free_bytes = 1048576;
+    EXPECT_EQ(lpa_listing_rows(l), (std::vector<std::string>{"/home/user/antennas", " 1048576 Bytes free"}));
+}
+
+// Save, enter another design, recall: the nine values come back, both
+// diameters are DIA, the title is the typed name, HAVECALC is left as it was.
+TEST(Recall, RestoresWhatWasSaved) {
+    InTempDir dir;
+    const std::string other = "D10\n20\n.5\n1\n.6\nY\n.85\n.1\n\n";
+    const test::Run r = run_keys(kCalculatedEleven + "SLlp1.lpa\n\n" + other + "Rlp1.lpa\n");
+    const Design saved = eleven_element_design();
+    const Design& d = r.design;
+    EXPECT_EQ(d.F1, saved.F1);
+    EXPECT_EQ(d.FH, saved.FH);
+    EXPECT_EQ(d.TAU, saved.TAU);
+    EXPECT_EQ(d.SIGMA, saved.SIGMA);
+    EXPECT_EQ(d.BL, saved.BL);
+    EXPECT_EQ(d.N, saved.N);
+    EXPECT_EQ(d.D(1), saved.D(1));
+    EXPECT_EQ(d.L(1), 430.1486f);  // as written, to seven digits
+    EXPECT_EQ(d.DIA, 0.75f);
+    EXPECT_EQ(d.DFRONT, 0.75f);
+    EXPECT_EQ(d.DREAR, 0.75f);
+    EXPECT_EQ(d.TITLE_s, "lp1.lpa");
+    EXPECT_EQ(d.HAVEPARAMS, 1);
+    EXPECT_EQ(d.HAVECALC, 0);  // cleared by the new entry, not set by the recall
+    EXPECT_EQ(d.FA, 26.0f);    // not in the file: the other design's value stays
+
+    const std::string screen = shown_since_clear(r.transcript);
+    const auto listing = screen.substr(0, screen.find(kPrompt));
+    EXPECT_EQ(listing.substr(0, listing.find('\n') + 1), dir.path().string() + "\n");
+    EXPECT_NE(listing.find("\nlp1     .lpa      \n"), std::string::npos) << listing;
+    EXPECT_EQ(screen.substr(screen.find(kPrompt)),
+              "Enter LPA filename (and path) to recall:lp1.lpa\n"
+              "Finished recalling parameters.\n"
+              "  \n"
+              "PRESS ENTER TO RETURN TO MAIN MENU");
+    EXPECT_TRUE(at_main_menu(run_keys(kCalculatedEleven + "SLlp1.lpa\n\nRlp1.lpa\n\n")));
+}
+
+// A recall right after a calculation keeps HAVECALC: the S key stays open.
+TEST(Recall, KeepsCalculatedFlagAndTakesPathsAsTyped) {
+    InTempDir dir;
+    std::filesystem::create_directory("sub");
+    write_file("a.LPA", " 1  2  3  4  5  6  7  8  9 \r\n");
+    write_file("sub/other", "10,20,.9,.05,240.5,12,20.5,450.25,.5");
+    const test::Run r = run_keys(kCalculatedEleven + "Rsub/other\n");
+    EXPECT_EQ(r.design.HAVECALC, 1);
+    EXPECT_EQ(r.design.F1, 10);
+    EXPECT_EQ(r.design.DIA, 0.5f);
+    EXPECT_EQ(r.design.TITLE_s, "sub/other");
+    const test::Run abs = run_keys(std::string(kToMenuInches) + "R" + (dir.path() / "a.LPA").string() + "\n");
+    EXPECT_EQ(abs.design.DIA, 9);
+    EXPECT_EQ(abs.design.HAVEPARAMS, 1);
+}
+
+TEST(Recall, NoLpaFileHereReturnsWithoutThePrompt) {
+    InTempDir dir;
+    write_file("notes.txt", "1 2 3 4 5 6 7 8 9");
+    write_file("x.lpa.bak", "1 2 3 4 5 6 7 8 9");
+    std::filesystem::create_directory("dir.lpa");
+    const test::Run r = run_keys(std::string(kToMenuInches) + "RR");
+    EXPECT_TRUE(at_main_menu(r));
+    EXPECT_EQ(r.transcript.find(kPrompt), std::string::npos);
+    EXPECT_EQ(r.design.TITLE_s, " Untitled Design ");
+}
+
+// A missing file, an early end or an item that is not a number: the main
+// menu; the typed name is the title, values read so far stay, and the
+// diameters and HAVEPARAMS are not touched.
+TEST(Recall, FailuresKeepWhatWasRead) {
+    InTempDir dir;
+    write_file("short.lpa", " 14  30  .9 \r\n");
+    write_file("text.lpa", " 14  30 abc .06 ");
+    struct Case {
+        const char* name;
+        float f1, fh, tau;
+    } cases[] = {{"missing.lpa", 0, 0, 0}, {"short.lpa", 14, 30, 0.9f}, {"text.lpa", 14, 30, 0}, {"", 0, 0, 0},
+                 {".", 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::Run r = run_keys(std::string(kToMenuInches) + "R" + c.name + "\n");
+        EXPECT_TRUE(at_main_menu(r));
+        EXPECT_EQ(r.design.TITLE_s, c.name);
+        EXPECT_EQ(r.design.F1, c.f1);
+        EXPECT_EQ(r.design.FH, c.fh);
+        EXPECT_EQ(r.design.TAU, c.tau);
+        EXPECT_EQ(r.design.SIGMA, 0);
+        EXPECT_EQ(r.design.DFRONT, 0);
+        EXPECT_EQ(r.design.HAVEPARAMS, 0);
+    }
+    // The same again in one run: each recall fails the same way.
+    EXPECT_TRUE(at_main_menu(run_keys(std::string(kToMenuInches) + "Rmissing.lpa\nRmissing.lpa\n")));
+}
+
+}  // namespace
+}  // namespace veldar::test
