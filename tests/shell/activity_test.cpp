@@ -17,6 +17,8 @@
 namespace veldar::test {
 namespace {
 
+using namespace shell_text;
+
 // A stand-in that names itself on a cleared screen and waits for Enter.
 template <char Key>
 void named(Console& con, Design&) {

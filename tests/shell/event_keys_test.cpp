@@ -9,6 +9,8 @@
 namespace veldar::test {
 namespace {
 
+using namespace shell_text;
+
 const std::string kQuestionRow = " MAIN MENU ? (M) EXIT ? (E) OR CONTINUE ? (C):";
 
 // The question's row with an answer typed, as the screen dump shows it.

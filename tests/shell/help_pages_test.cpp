@@ -7,6 +7,8 @@
 namespace veldar::test {
 namespace {
 
+using namespace shell_text;
+
 const std::string kMetricScreen = screen_of({{2, "Do you wish to use metric dimensions? (Y/N)"}});
 
 std::string page(int n) { return fixture("shell/help_page_" + std::to_string(n) + ".txt"); }

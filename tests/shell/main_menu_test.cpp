@@ -11,6 +11,8 @@
 namespace veldar::test {
 namespace {
 
+using namespace shell_text;
+
 const std::string kMetricPrompt = "Do you wish to use metric dimensions? (Y/N)";
 
 TEST(StartUp, FreshRecordWhateverItHeldBefore) {
