@@ -1,6 +1,7 @@
 #include "platform/virtual_screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace veldar {
 
@@ -73,14 +74,16 @@ void VirtualScreen::backspace() {
 }
 
 void VirtualScreen::paint_cell(int row, int col) {
-    const int x0 = (col - 1) * kCellWidth, y0 = (row - 1) * kCellHeight;
+    // Runs for every character printed: one pointer walk down the cell's 14 pixel rows.
     const auto ch = static_cast<unsigned char>(cells_[index(row, col)]);
-    for (int dy = 0; dy < kCellHeight; ++dy) {
-        const std::uint8_t bits = font_ ? font_->glyphs[ch][static_cast<std::size_t>(dy)] : 0;
-        for (int dx = 0; dx < kCellWidth; ++dx) {
-            const bool on = (bits >> (7 - dx)) & 1;
-            pixels_[static_cast<std::size_t>((y0 + dy) * kWidth + x0 + dx)] = on ? kForeground : kBackground;
+    std::uint8_t* p = pixels_.data() + static_cast<std::ptrdiff_t>((row - 1) * kCellHeight * kWidth + (col - 1) * kCellWidth);
+    for (std::size_t dy = 0; dy < kCellHeight; ++dy, p += kWidth) {
+        const std::uint8_t bits = font_ ? font_->glyphs[ch][dy] : 0;
+        if (bits == 0) {
+            std::memset(p, kBackground, kCellWidth);
+            continue;
         }
+        for (int dx = 0; dx < kCellWidth; ++dx) p[dx] = (bits >> (7 - dx)) & 1 ? kForeground : kBackground;
     }
 }
 
