@@ -204,5 +204,19 @@ TEST(SaveMenu, AbandonedSaveKeepsEarlierFile) {
     EXPECT_EQ(file_bytes("keep.nec"), fixture("files/eleven_spaces.nec"));
 }
 
+// A design that cannot be written (a recalled count of 60 elements over the
+// table of an earlier calculation names elements beyond the arrays) fails
+// after the last answer: the main menu, the earlier file as it was.
+TEST(SaveMenu, FailureWhileWritingKeepsEarlierFile) {
+    InTempDir dir;
+    write_file("big.lpa", " 14  30  .9  .06  336.198  60  51.61783  430.1486  .75 \r\n");
+    write_file("keep.nec", "earlier deck\r\n");
+    const test::Run r = run_keys(kCalculatedEleven + "Rbig.lpa\n\nSN\nkeep.nec\na\nb\nc\nd\n14\n");
+    EXPECT_EQ(r.design.N, 60);
+    EXPECT_TRUE(at_main_menu(r));
+    EXPECT_EQ(file_bytes("keep.nec"), "earlier deck\r\n");
+    EXPECT_EQ(names_here(), (std::vector<std::string>{"big.lpa", "keep.nec"}));
+}
+
 }  // namespace
 }  // namespace veldar::test
