@@ -3,7 +3,6 @@
 #include "calc/element_table.h"
 #include "core/checked_math.h"
 #include "format/channel.h"
-#include "format/free_format.h"
 
 namespace veldar {
 namespace {
