@@ -17,12 +17,6 @@ constexpr float kInchesPerMetre = 39.37f;
 
 float to_metres(float inches) { return single(static_cast<double>(inches) / kInchesPerMetre); }
 
-void refuse(Console& con, std::string_view message) {
-    con.print_line(message);
-    con.print_line(" ");
-    wait_for_enter(con, "Press 'ENTER' to return to Main Menu: ");
-}
-
 std::string index_text(int i) { return template_format(static_cast<float>(i), "##"); }
 
 void print_spacings(Console& con, const Design& d, bool metric) {
@@ -55,16 +49,20 @@ void print_lengths(Console& con, const Design& d, bool metric) {
 
 }  // namespace
 
+void refuse_design(Console& con, std::string_view message) {
+    con.print_line(message);
+    con.print_line(" ");
+    wait_for_enter(con, "Press 'ENTER' to return to Main Menu: ");
+}
+
 void run_calculation(Console& con, Design& d) {
     con.cls();
     if (d.HAVEPARAMS == 0) {
         must_enter_parameters_first(con);
         return;
     }
-    // A fractional element count (the boom path keeps it as typed) names no
-    // front element that the table computes: ask for a whole number instead.
     if (!whole_element_count(d)) {
-        refuse(con, " The number of elements must be a whole number, please re-enter.");
+        refuse_design(con, kWholeElementCount);
         return;
     }
     const bool metric = d.M_s == "Y";
@@ -89,7 +87,7 @@ void run_calculation(Console& con, Design& d) {
                    free_format(to_metres(d.LSUM)) + " meters");
 
     if (d.LDFRONT < 9.0f) {
-        refuse(con, "Front Element Diameter is too large, please re-enter.");
+        refuse_design(con, "Front Element Diameter is too large, please re-enter.");
         return;
     }
     run_feeder_and_impedance(con, d);

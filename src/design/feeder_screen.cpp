@@ -5,6 +5,7 @@
 
 #include "calc/impedance.h"
 #include "core/checked_math.h"
+#include "design/calculate_screen.h"
 #include "design/feedline_screen.h"
 #include "format/template_format.h"
 #include "shell/input.h"
@@ -47,9 +48,7 @@ void run_feeder_and_impedance(Console& con, Design& d) {
     // whatever the feeder: say so before asking for one.
     if (!(d.ZFRONT > 0.0f)) {
         con.print_line(front_dipole_line(d));
-        con.print_line("Front Element Diameter is too large, please re-enter.");
-        con.print_line(" ");
-        wait_for_enter(con, "Press 'ENTER' to return to Main Menu: ");
+        refuse_design(con, "Front Element Diameter is too large, please re-enter.");
         return;
     }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "calc/element_table.h"
+#include "design/calculate_screen.h"
 #include "platform/devices.h"
 #include "report/design_report.h"
 #include "report/layout_drawing.h"
@@ -70,6 +72,10 @@ void run_print_view(Console& con, Design& d) {
         return;
     }
     if (is_key(d.PV_s, 'M')) return;
+    if (!whole_element_count(d)) {
+        refuse_design(con, kWholeElementCount);
+        return;
+    }
 
     if (device == "SCRN:") con.cls();
     std::unique_ptr<OutputDevice> out = open_device(device, con);

@@ -180,3 +180,25 @@ TEST_F(Printers, FailingPrinterReturnsToTheMenuWithTheRecordUnchanged) {
 
 }  // namespace
 }  // namespace veldar
+
+namespace veldar {
+namespace {
+
+// A fractional element count from the boom path names a front element the
+// report's loops never compute: the report refuses it, prints nothing, and the
+// record keeps its count as typed.
+TEST_F(Printers, FractionalElementCountIsRefusedBeforeAnythingIsPrinted) {
+    const std::string keys = std::string(test::kToMenuInches) + "D14\n30\n.5\n.75\n.75\nN\n5.5\n336\n\nPP";
+    const test::Run r = test::run_keys(keys);
+    EXPECT_EQ(test::rows(r.screen, 11, 14),
+              " The number of elements must be a whole number, please re-enter.\n"
+              "\n"
+              "Press 'ENTER' to return to Main Menu:\n"
+              "\n");
+    EXPECT_FALSE(fs::exists(lpt1()));
+    EXPECT_EQ(r.design.N, 5.5f);
+    EXPECT_EQ(r.design.HAVECALC, 0.0f);
+}
+
+}  // namespace
+}  // namespace veldar
