@@ -10,7 +10,7 @@ DecimalDigits exact_digits(float value) {
     DecimalDigits out;
     out.negative = std::signbit(value) && value != 0.0f;
     if (value == 0.0f) {
-        out.digits = "0";
+        out.digits.assign(1, '0');
         return out;
     }
     // 120 digits after the point cover the longest expansion of any float.
