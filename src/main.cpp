@@ -89,11 +89,16 @@ int headless(const Options& opt) {
 int run_terminal() {
     if (!veldar::terminal_available())
         return usage_error("standard input and output are not a terminal; use --keys FILE for a scripted run");
-    veldar::Design design;
-    veldar::TerminalConsole con;
     try {
-        veldar::run_program(con, design);
-    } catch (const veldar::InputExhausted&) {
+        veldar::Design design;
+        veldar::TerminalConsole con;
+        try {
+            veldar::run_program(con, design);
+        } catch (const veldar::InputExhausted&) {
+        }
+    } catch (const veldar::TerminalUnavailable& e) {
+        std::cerr << "veldar: " << e.what() << "; use --keys FILE for a scripted run\n";
+        return 2;
     }
     return 0;
 }

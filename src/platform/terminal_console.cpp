@@ -33,7 +33,10 @@ bool terminal_available() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)
 
 TerminalConsole::TerminalConsole() {
     std::setlocale(LC_ALL, "");  // for the braille cells
-    initscr();
+    // newterm, unlike initscr, reports a terminal type it does not know instead of ending the process.
+    term_ = newterm(nullptr, stdout, stdin);
+    if (!term_) throw TerminalUnavailable("the terminal type (TERM) is unknown to ncurses");
+    set_term(term_);
     raw();
     noecho();
     keypad(stdscr, TRUE);
@@ -46,7 +49,10 @@ TerminalConsole::TerminalConsole() {
     }
 }
 
-TerminalConsole::~TerminalConsole() { endwin(); }
+TerminalConsole::~TerminalConsole() {
+    endwin();
+    delscreen(term_);
+}
 
 void TerminalConsole::present() {
     erase();

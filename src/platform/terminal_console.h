@@ -1,13 +1,24 @@
 #pragma once
 // The terminal front-end on ncurses: the virtual screen's text cells shown as
 // text in any terminal of 80 x 25 or more, keys read from the keyboard.
+#include <stdexcept>
+
 #include "platform/console.h"
+
+struct screen;  // ncurses' own
+
 
 namespace veldar {
 
+// Raised when the terminal cannot be taken over.
+class TerminalUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class TerminalConsole : public Console {
 public:
-    TerminalConsole();  // takes over the terminal
+    TerminalConsole();  // takes over the terminal; TerminalUnavailable when it cannot
     ~TerminalConsole() override;  // gives it back
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -16,6 +27,7 @@ public:
 
 private:
     void present();
+    ::screen* term_ = nullptr;  // the ncurses screen on this terminal
 };
 
 // True when standard input and output are a terminal the front-end can use.
