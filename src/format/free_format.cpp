@@ -14,17 +14,17 @@ std::string number_text(float value) {
     std::string out = d.negative ? "-" : "";
     if (p >= -7 && p <= 7 && p + n <= 7) {
         if (p >= 0) {
-            out += d.digits + std::string(static_cast<std::size_t>(p), '0');
+            out.append(d.digits).append(static_cast<std::size_t>(p), '0');
         } else if (p + n <= 0) {
-            out += "." + std::string(static_cast<std::size_t>(-(p + n)), '0') + d.digits;
+            out.append(1, '.').append(static_cast<std::size_t>(-(p + n)), '0').append(d.digits);
         } else {
-            out += d.digits.substr(0, static_cast<std::size_t>(p + n)) + "." +
-                   d.digits.substr(static_cast<std::size_t>(p + n));
+            const auto whole = static_cast<std::size_t>(p + n);
+            out.append(d.digits, 0, whole).append(1, '.').append(d.digits, whole);
         }
         return out;
     }
-    out += d.digits.substr(0, 1);
-    if (n > 1) out += "." + d.digits.substr(1);
+    out.append(1, d.digits[0]);
+    if (n > 1) out.append(1, '.').append(d.digits, 1);
     const int e = p + n - 1;
     std::string mag = std::to_string(e < 0 ? -e : e);
     if (mag.size() < 2) mag.insert(mag.begin(), '0');
