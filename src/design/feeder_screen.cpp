@@ -27,12 +27,12 @@ std::string front_dipole_line(const Design& d) {
 
 // Ask for the feeder impedance until it suits the frequency range.
 void ask_feeder_impedance(Console& con, Design& d) {
-    const double ratio = checked_div(d.FH, d.F1);
     for (;;) {
         input_number(con, " ENTER Characteristic Z of feeder (80-500): ", d.ZFEED);
         if (d.ZFEED < 80.0f) con.print_line(" Z is too low, choose a higher value.");
         else if (d.ZFEED > 500.0f) con.print_line(" Z is too high, choose a lower value.");
-        else if (ratio > 3.0 && d.ZFEED < 150.0f)
+        // The frequency ratio is a single, as the frequencies are: 5.1 to 15.3 MHz is a ratio of 3, not above it.
+        else if (single(checked_div(d.FH, d.F1)) > 3.0f && d.ZFEED < 150.0f)
             con.print_line(" Z is too low for this frequency range, choose a higher value.");
         else return;
     }

@@ -36,6 +36,7 @@ TEST(FeederScreen, ImpedanceLimits) {
         {"14\n30\n", {{"79.9", kTooLow}, {"500.1", kTooHigh}, {"80", {}}}},
         {"14\n30\n", {{"500", {}}}},
         {"10\n30\n", {{"100", {}}}},  // a ratio of exactly 3 is not above 3
+        {"5.1\n15.3\n", {{"100", {}}}},  // nor is one of 3 in single precision
         {"10\n30.1\n", {{"100", kTooLowForRange}, {"149.9", kTooLowForRange}, {"150", {}}}},
         {"10\n30.1\n", {{"60", kTooLow}, {"600", kTooHigh}, {"", kTooLow}, {"160", {}}}},
     };
