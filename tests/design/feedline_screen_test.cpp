@@ -39,6 +39,9 @@ TEST(FeedlineScreen, RecordKeepsTheSizeAsEntered) {
     const test::Run square = run_keys(to_utility(kToMenuInches, kElevenElementsInches) + "Y\n.5\n");
     EXPECT_EQ(square.design.TUBOD, 0.5f);
     EXPECT_NEAR(square.design.FEEDSP, 1.618, 0.0005);
+    // Multiplying by 1.18 and dividing again would leave .8749999 for the report to print.
+    const test::Run seven_eighths = run_keys(to_utility(kToMenuInches, kElevenElementsInches) + "Y\n.875\n");
+    EXPECT_EQ(seven_eighths.design.TUBOD, 0.875f);
 
     const test::Run metric = run_keys(to_utility(kToMenuMetric, kElevenElementsMetric) + "\n12.7\n");
     EXPECT_NEAR(metric.design.TUBOD, 0.499999, 1e-6);  // 12.7 mm held in inches: 12.7 * 39.37 / 1000
