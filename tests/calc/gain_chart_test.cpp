@@ -21,6 +21,8 @@ TEST(GainChart, BandEdges) {
         {0.90f, 0.14f, GainLimit::None, 8.0f, 20},      // column C up to 0.14
         {0.90f, 0.16f, GainLimit::None, 8.0f, 20},      // column D up to 0.16
         {0.90f, 0.20f, GainLimit::None, 8.0f, 20},      // column E up to 0.20
+        {0.93f, 0.14f, GainLimit::None, 8.5f, 25},      // 0.14 in column C, where D would give 9.0
+        {0.95f, 0.16f, GainLimit::None, 9.5f, 25},      // 0.16 in column D, where E would give 10.0
         {0.90f, 0.17f, GainLimit::None, 8.0f, 20},
         {0.96f, 0.15f, GainLimit::None, 10.0f, 30},
         {0.9599f, 0.15f, GainLimit::None, 9.5f, 25},
