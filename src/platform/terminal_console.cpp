@@ -31,8 +31,15 @@ wchar_t braille_for_cell(const VirtualScreen& s, int row, int col) {
 
 bool terminal_available() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
+void adopt_terminal_character_set() {
+    // Only the character set (for the braille cells): the user's numeric
+    // conventions must not turn the decimal point of numbers shown, typed
+    // or written to files into a comma.
+    std::setlocale(LC_CTYPE, "");
+}
+
 TerminalConsole::TerminalConsole() {
-    std::setlocale(LC_ALL, "");  // for the braille cells
+    adopt_terminal_character_set();
     // newterm, unlike initscr, reports a terminal type it does not know instead of ending the process.
     term_ = newterm(nullptr, stdout, stdin);
     if (!term_) throw TerminalUnavailable("the terminal type (TERM) is unknown to ncurses");

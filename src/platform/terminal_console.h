@@ -33,4 +33,7 @@ private:
 // True when standard input and output are a terminal the front-end can use.
 bool terminal_available();
 
+// Take the terminal's character set from the user's locale, and nothing else.
+void adopt_terminal_character_set();
+
 }  // namespace veldar
