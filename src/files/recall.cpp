@@ -1,5 +1,6 @@
 #include "files/recall.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "core/failure.h"
@@ -17,8 +18,12 @@ void run_recall(Console& con, Design& d) {
     for (const std::string& row : lpa_listing_rows(listing)) con.print_line(row);
     input_string(con, "Enter LPA filename (and path) to recall:", d.TITLE_s);
     {
+        // Only a plain file is read: a named pipe or a device could keep the
+        // open or the read waiting for ever.
+        std::error_code ec;
+        if (d.TITLE_s.empty() || !std::filesystem::is_regular_file(d.TITLE_s, ec)) fail("file not found");
         std::ifstream in(d.TITLE_s, std::ios::binary);
-        if (d.TITLE_s.empty() || !in) fail("file not found");
+        if (!in) fail("file not found");
         read_lpa(in, d);
     }
     d.DFRONT = d.DIA;

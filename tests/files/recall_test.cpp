@@ -1,6 +1,7 @@
 // The R key end to end: the listing, reading a file back, and the failures
 // that return to the main menu with the values read so far.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "files/lpa_listing.h"
 #include "files/support.h"
@@ -101,11 +102,12 @@ TEST(Recall, FailuresKeepWhatWasRead) {
     InTempDir dir;
     write_file("short.lpa", " 14  30  .9 \r\n");
     write_file("text.lpa", " 14  30 abc .06 ");
+    ASSERT_EQ(::mkfifo("pipe.lpa", 0600), 0);  // nothing ever writes to it
     struct Case {
         const char* name;
         float f1, fh, tau;
     } cases[] = {{"missing.lpa", 0, 0, 0}, {"short.lpa", 14, 30, 0.9f}, {"text.lpa", 14, 30, 0}, {"", 0, 0, 0},
-                 {".", 0, 0, 0}};
+                 {".", 0, 0, 0},          {"pipe.lpa", 0, 0, 0},  {"/dev/zero", 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const test::Run r = run_keys(std::string(kToMenuInches) + "R" + c.name + "\n");
