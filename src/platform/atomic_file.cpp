@@ -41,7 +41,7 @@ AtomicFile::AtomicFile(std::string_view target) : target_(target) {
     if (::stat(target_.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) fail("not a file that can be replaced");
         if (::access(target_.c_str(), W_OK) != 0) fail("file is write-protected");
-        mode = st.st_mode & 07777;
+        mode = st.st_mode & 0777;  // permissions only: a new file takes no set-id or sticky bit
     } else if (errno != ENOENT) {
         fail("bad file name");
     }
