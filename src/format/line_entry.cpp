@@ -1,10 +1,8 @@
 #include "format/line_entry.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace veldar {
 namespace {
@@ -50,12 +48,11 @@ std::optional<float> parse_number_entry(std::string_view line) {
         if (exp_digits == 0) return std::nullopt;
     }
     if (i != s.size()) return std::nullopt;
-    errno = 0;
-    double v = std::strtod(text.c_str(), nullptr);
-    if (errno == ERANGE && std::isinf(v)) return std::nullopt;
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
-        return std::nullopt;
-    return static_cast<float>(v);
+    // Straight to single precision: going through a double first could round
+    // twice and miss the nearest single.
+    const float v = std::strtof(text.c_str(), nullptr);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
 std::optional<std::string> parse_string_entry(std::string_view line) {
