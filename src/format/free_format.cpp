@@ -1,10 +1,15 @@
 #include "format/free_format.h"
 
+#include <cmath>
+
+#include "core/failure.h"
 #include "format/decimal_digits.h"
 
 namespace veldar {
 
 std::string number_text(float value) {
+    // An infinity or NaN has no digits to show: it is an overflow.
+    if (!std::isfinite(value)) fail("overflow");
     DecimalDigits d = exact_digits(value);
     if (d.digits == "0") return "0";
     if (round_digits_half_up(d.digits, 7)) ++d.exponent;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/failure.h"
+
 namespace veldar {
 namespace {
 
@@ -32,6 +34,7 @@ Template parse(std::string_view t) {
 }  // namespace
 
 std::string template_format(float value, std::string_view tmpl) {
+    if (!std::isfinite(value)) fail("overflow");  // no digits to show
     const Template t = parse(tmpl);
     const bool negative = value < 0.0f;
     // Exact fixed digits of the value; a float needs at most 149 decimals.

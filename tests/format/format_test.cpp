@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/failure.h"
 #include "format/channel.h"
 #include "format/free_format.h"
 #include "format/rounding.h"
@@ -95,6 +96,13 @@ TEST(TemplateFormat, HalvesAwayFromZero) {
     EXPECT_EQ(template_format(2.5f, "##"), " 3");
     EXPECT_EQ(template_format(0.0f, "#.##"), "0.00");
     EXPECT_EQ(template_format(0.0f, "###"), "  0");
+}
+
+TEST(NumberText, NoDigitsForAnInfinityOrNaNIsTheRunTimeFailure) {
+    for (float v : {INFINITY, -INFINITY, NAN}) {
+        EXPECT_THROW(free_format(v), RuntimeFailure) << v;
+        EXPECT_THROW(template_format(v, "####.###,"), RuntimeFailure) << v;
+    }
 }
 
 TEST(Rounding, HalvesToEven) {
