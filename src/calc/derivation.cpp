@@ -2,6 +2,7 @@
 
 #include "calc/element_length.h"
 #include "calc/element_table.h"
+#include "calc/units.h"
 #include "core/checked_math.h"
 #include "format/rounding.h"
 
@@ -9,7 +10,6 @@ namespace veldar {
 namespace {
 
 constexpr float kTopFactor = 1.3f;
-constexpr float kInchesPerFoot = 12.0f;
 
 double dbl(float v) { return static_cast<double>(v); }
 
@@ -39,7 +39,7 @@ void derive_elements_from_tau(Design& d) {
 void derive_boom_from_tau(Design& d) {
     d.D(1) = single(dbl(d.SIGMA) * 2.0 * d.L(1));
     compute_spacings(d);  // NS = N - 1; D(I) = D(I-1) * TAU; BL summed in order
-    d.BLFT = single(dbl(d.BL) / kInchesPerFoot);
+    d.BLFT = feet(d.BL);
 }
 
 }  // namespace veldar

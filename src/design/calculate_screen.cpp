@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/units.h"
 #include "calc/element_table.h"
 #include "core/checked_math.h"
 #include "design/feeder_screen.h"
@@ -13,9 +14,7 @@
 namespace veldar {
 namespace {
 
-constexpr float kInchesPerMetre = 39.37f;
 
-float to_metres(float inches) { return single(static_cast<double>(inches) / kInchesPerMetre); }
 
 std::string index_text(int i) { return template_format(static_cast<float>(i), "##"); }
 
@@ -24,8 +23,8 @@ void print_spacings(Console& con, const Design& d, bool metric) {
     for (int i = 1; i <= last; ++i) {
         std::string row = " D(" + index_text(i) + ") = ";
         if (metric)
-            row += template_format(to_metres(d.D(i)), "##.###") + " m     " + "    " +
-                   template_format(to_metres(d.X(i)), "##.###") + " m";
+            row += template_format(metres(d.D(i)), "##.###") + " m     " + "    " +
+                   template_format(metres(d.X(i)), "##.###") + " m";
         else
             row += template_format(d.D(i), "###.###") + " inches" + "    " + template_format(d.X(i), "###.###") +
                    " inches";
@@ -35,13 +34,13 @@ void print_spacings(Console& con, const Design& d, bool metric) {
 
 void print_lengths(Console& con, const Design& d, bool metric) {
     std::string first = " L( 1) = ";
-    if (metric) first += template_format(to_metres(d.L(1)), "##.###") + " m,  Length/Dia. = ";
+    if (metric) first += template_format(metres(d.L(1)), "##.###") + " m,  Length/Dia. = ";
     else first += template_format(d.L(1), "###.###") + " inches,  Length/Dia. = ";
     con.print_line(first + template_format(d.LDREAR, "###.#"));
     const int last = loop_limit(d.N);
     for (int i = 2; i <= last; ++i) {
         std::string row = " L(" + index_text(i) + ") = ";
-        if (metric) row += template_format(to_metres(d.L(i)), "##.###") + " m";
+        if (metric) row += template_format(metres(d.L(i)), "##.###") + " m";
         else row += template_format(d.L(i), "###.###") + " inches";
         con.print_line(row);
     }
@@ -84,7 +83,7 @@ void run_calculation(Console& con, Design& d) {
     con.print_line(" Front Length/Diameter = " + template_format(d.LDFRONT, "###.#"));
     con.print_line("  ");
     con.print_line(" Cumulative Element Length = " + free_format(d.LSUM) + " inches or " +
-                   free_format(to_metres(d.LSUM)) + " meters");
+                   free_format(metres(d.LSUM)) + " meters");
 
     if (d.LDFRONT < 9.0f) {
         refuse_design(con, "Front Element Diameter is too large, please re-enter.");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/units.h"
 #include "calc/derivation.h"
 #include "design/gain_estimate_screen.h"
 #include "format/free_format.h"
@@ -11,11 +12,9 @@
 namespace veldar {
 namespace {
 
-constexpr float kInchesPerMetre = 39.37f;
 
 bool metric(const Design& d) { return d.M_s == "Y"; }
 
-float metres(float inches) { return inches / kInchesPerMetre; }
 
 void print_first_spacing(Console& con, const Design& d) {
     con.print_line("Initial Spacing D(1) = " + (metric(d) ? template_format(metres(d.D(1)), "###.#") + " meters"

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "calc/units.h"
 #include "calc/derivation.h"
 #include "core/checked_math.h"
 #include "design/derivation_summary.h"
@@ -18,9 +19,6 @@ constexpr float kLargestFrontDiameter = 2.0f;  // inches
 constexpr float kFewestElements = 4.0f, kMostElements = 50.0f;
 constexpr float kLowestTau = 0.76f, kHighestTau = 0.98f;
 constexpr float kLowestSigma = 0.03f, kHighestSigma = 0.2f;
-constexpr float kInchesPerMetre = 39.37f;
-constexpr float kMillimetresPerMetre = 1000.0f;
-constexpr float kInchesPerFoot = 12.0f;
 
 double dbl(float v) { return static_cast<double>(v); }
 bool metric(const Design& d) { return d.M_s == "Y"; }
@@ -48,7 +46,6 @@ void ask_highest_frequency(Console& con, Design& d) {
     }
 }
 
-float millimetres_to_inches(float mm) { return single(dbl(mm) / kMillimetresPerMetre * kInchesPerMetre); }
 
 void ask_diameters(Console& con, Design& d) {
     for (;;) {
@@ -56,9 +53,9 @@ void ask_diameters(Console& con, Design& d) {
             input_number(con, "Enter average front-element diameter (mm):", d.DFRONT);
             input_number(con, "Enter average rear-element diameter (mm):", d.DREAR);
             input_number(con, "Enter average LP element diameter (mm):", d.DIA);
-            d.DFRONT = millimetres_to_inches(d.DFRONT);
-            d.DREAR = millimetres_to_inches(d.DREAR);
-            d.DIA = millimetres_to_inches(d.DIA);
+            d.DFRONT = inches_from_millimetres(d.DFRONT);
+            d.DREAR = inches_from_millimetres(d.DREAR);
+            d.DIA = inches_from_millimetres(d.DIA);
         } else {
             input_number(con, "Enter average front-element diameter (inches):", d.DFRONT);
             input_number(con, "Enter average rear-element diameter (inches):", d.DREAR);
@@ -83,7 +80,7 @@ void boom_path(Console& con, Design& d) {
     derive_tau_from_elements(d);
     if (metric(d)) {
         input_number(con, "Enter boomlength in meters: ", d.BL);
-        d.BL = single(dbl(d.BL) * kInchesPerMetre);
+        d.BL = inches_from_metres(d.BL);
     } else {
         input_number(con, "Enter boomlength in inches: (Enter 0 to use Feet) ", d.BL);
     }

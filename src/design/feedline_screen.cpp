@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/units.h"
 #include "calc/feedline.h"
 #include "core/checked_math.h"
 #include "format/free_format.h"
@@ -11,7 +12,6 @@
 namespace veldar {
 namespace {
 
-constexpr float kInchesPerMetre = 39.37f;
 
 // The two tubes in section with their field lines, above the title.
 void draw_sketch(Console& con) {
@@ -25,8 +25,6 @@ void draw_sketch(Console& con) {
     con.line(332, 75, 406, 1);
 }
 
-// Inches shown as millimetres.
-float to_mm(float inches) { return single(static_cast<double>(inches) * 1000.0 / kInchesPerMetre); }
 
 }  // namespace
 
@@ -50,7 +48,7 @@ void run_feedline_utility(Console& con, Design& d) {
     const bool metric = d.M_s == "Y";
     if (metric) {
         input_number(con, " Enter the feedline tubing O.D. or side length in mm: ", d.TUBOD);
-        d.TUBOD = single(static_cast<double>(d.TUBOD) * kInchesPerMetre / 1000.0);
+        d.TUBOD = inches_from_millimetres(d.TUBOD);
     } else {
         input_number(con, " Enter the feedline tubing O.D. or side length in inches: ", d.TUBOD,
                      Prompt::QuestionMark);
@@ -61,9 +59,9 @@ void run_feedline_utility(Console& con, Design& d) {
     con.print_line(" ");
 
     if (metric) {
-        con.print_line("     Feedline spacing = " + template_format(to_mm(d.FEEDSP), "##.#") +
+        con.print_line("     Feedline spacing = " + template_format(millimetres(d.FEEDSP), "##.#") +
                        " mm  (CENTER-TO-CENTER)");
-        con.print_line("     Feedline tubing O.D. = " + template_format(to_mm(d.TUBOD), "##.#") + " mm");
+        con.print_line("     Feedline tubing O.D. = " + template_format(millimetres(d.TUBOD), "##.#") + " mm");
     } else {
         con.print_line("     Feedline spacing = " + template_format(d.FEEDSP, "#.###") +
                        " inches  (CENTER-TO-CENTER)");

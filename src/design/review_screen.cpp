@@ -1,5 +1,6 @@
 #include "design/review_screen.h"
 
+#include "calc/units.h"
 #include "core/checked_math.h"
 #include "design/entry_dialogue.h"
 #include "design/gain_estimate_screen.h"
@@ -9,14 +10,9 @@
 namespace veldar {
 namespace {
 
-constexpr float kInchesPerMetre = 39.37f;
 constexpr int kRightColumn = 40;
 
-float metres(float inches) { return single(static_cast<double>(inches) / kInchesPerMetre); }
 
-float millimetres(float inches) {
-    return single(static_cast<double>(single(static_cast<double>(inches) * 1000.0f)) / kInchesPerMetre);
-}
 
 // Electrical values down the left side; the estimate runs after the SIGMA row
 // and its message, if any, pushes the gain rows down by one.
@@ -46,7 +42,7 @@ void right_column(ScreenChannel& out, Console& con, Design& d) {
     if (metric) {
         at(4).text("Boomlength = ").templ(metres(d.BL), "###.#").text(" m").end_line();
     } else {
-        d.BLFT = single(static_cast<double>(d.BL) / 12.0f);
+        d.BLFT = feet(d.BL);
         at(4).text("Boomlength = ").templ(d.BL, "###.#").text(" in. (").templ(d.BLFT, "##.##").text(" ft.)").end_line();
     }
     at(5).text("Number of Elements = ").number(d.N).end_line();

@@ -1,5 +1,6 @@
 #include "report/design_report.h"
 
+#include "calc/units.h"
 #include "calc/element_table.h"
 #include "calc/gain_chart.h"
 #include "calc/impedance.h"
@@ -8,9 +9,7 @@
 namespace veldar {
 namespace {
 
-constexpr float kInchesPerMetre = 39.37f;
 
-float metres(float inches) { return single(static_cast<double>(inches) / kInchesPerMetre); }
 
 // A length in inches, or in metres through the narrower template.
 void length(Channel& out, bool metric, float inches, std::string_view inch_tmpl, std::string_view metre_tmpl,
@@ -83,7 +82,7 @@ void estimate_lines(Channel& out, Design& d, ReportScreen& screen) {
     // The boom length in feet and the two length-to-diameter ratios always
     // follow the table just computed: values held from an earlier design (or
     // from a boom length typed before this one) would describe another array.
-    d.BLFT = single(static_cast<double>(d.BL) / 12.0f);
+    d.BLFT = feet(d.BL);
     d.LDREAR = rear_ratio(d);
     d.LDFRONT = front_ratio(d);
 
