@@ -66,4 +66,13 @@ GainLimit estimate_gain(Design& d) {
     return GainLimit::AboveLimit;
 }
 
+std::string_view gain_limit_message(GainLimit limit) {
+    switch (limit) {
+        case GainLimit::BelowLimit: return kSigmaBelowLimit;
+        case GainLimit::AboveLimit: return kSigmaAboveLimit;
+        case GainLimit::None: break;
+    }
+    return {};
+}
+
 }  // namespace veldar

@@ -16,4 +16,7 @@ inline constexpr std::string_view kSigmaAboveLimit = " SIGMA IS ABOVE LIMIT ";
 // 0; above it FB is set from TAU and GAIN becomes 0 (no estimate).
 GainLimit estimate_gain(Design& d);
 
+// The line the estimate shows on the screen for a design outside its chart, or "".
+std::string_view gain_limit_message(GainLimit limit);
+
 }  // namespace veldar

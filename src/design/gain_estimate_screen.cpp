@@ -5,11 +5,8 @@
 namespace veldar {
 
 void run_gain_estimate(Console& con, Design& d) {
-    switch (estimate_gain(d)) {
-        case GainLimit::BelowLimit: con.print_line(kSigmaBelowLimit); break;
-        case GainLimit::AboveLimit: con.print_line(kSigmaAboveLimit); break;
-        case GainLimit::None: break;
-    }
+    const std::string_view message = gain_limit_message(estimate_gain(d));
+    if (!message.empty()) con.print_line(message);
 }
 
 }  // namespace veldar

@@ -9,8 +9,6 @@
 namespace veldar {
 namespace {
 
-
-
 // A length in inches, or in metres through the narrower template.
 void length(Channel& out, bool metric, float inches, std::string_view inch_tmpl, std::string_view metre_tmpl,
             std::string_view metre_unit = " m") {
@@ -21,10 +19,9 @@ void length(Channel& out, bool metric, float inches, std::string_view inch_tmpl,
 void spacing_table(Channel& out, Design& d, bool metric) {
     out.line("Element Spacing:          Cumulative Spacing:     ");
     compute_spacings(d);
-    d.X(0) = 0.0f;
+    compute_positions(d);
     const int last = loop_limit(d.NS);
     for (int i = 1; i <= last; ++i) {
-        d.X(i) = single(static_cast<double>(d.X(i - 1)) + d.D(i));
         out.text("D").number(static_cast<float>(i)).text(" = ");
         length(out, metric, d.D(i), "###.###", "##.###", " m     ");
         out.text("    ");
@@ -74,11 +71,8 @@ void feeder_lines(Channel& out, Design& d, bool metric, ReportScreen& screen) {
 void estimate_lines(Channel& out, Design& d, ReportScreen& screen) {
     out.text("TAU = ").templ(d.TAU, "#.##").end_line();
     out.text("SIGMA = ").templ(d.SIGMA, "#.##").end_line();
-    switch (estimate_gain(d)) {
-        case GainLimit::BelowLimit: screen.gain_limit_message(kSigmaBelowLimit); break;
-        case GainLimit::AboveLimit: screen.gain_limit_message(kSigmaAboveLimit); break;
-        case GainLimit::None: break;
-    }
+    const std::string_view message = gain_limit_message(estimate_gain(d));
+    if (!message.empty()) screen.gain_limit_message(message);
     // The boom length in feet and the two length-to-diameter ratios always
     // follow the table just computed: values held from an earlier design (or
     // from a boom length typed before this one) would describe another array.
