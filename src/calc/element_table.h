@@ -3,6 +3,8 @@
 // D(1), L(1) and TAU by repeated single-precision multiplication, summed in
 // order. Loops run over whole I while I does not exceed their limit; an array
 // index is the value rounded half to even.
+#include <string_view>
+
 #include "design/record.h"
 
 namespace veldar {
@@ -29,5 +31,6 @@ int loop_limit(float limit);
 
 // A feedline termination is advised when the boom is longer than half the front element and TAU < 0.93.
 bool termination_recommended(const Design& d);
+inline constexpr std::string_view kTerminationAdvice = "A feedline termination is recommended for this design!";
 
 }  // namespace veldar

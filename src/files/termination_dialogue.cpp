@@ -6,7 +6,7 @@ namespace veldar {
 
 bool ask_termination(Console& con, Design& d) {
     if (termination_recommended(d)) {
-        con.print_line("A feedline termination is recommended for this design!");
+        con.print_line(kTerminationAdvice);
         con.print_line(" ");
     }
     input_string(con, "Add rear termination to antenna? (Y/N)", d.TERM_s);

@@ -102,7 +102,7 @@ void summary_lines(Channel& out, const Design& d, bool metric) {
     out.text(" ,L/D = ").templ(d.LDFRONT, "###.#").end_line();
     out.text("Lowest Frequency = ").number(d.F1).text(" MHz").end_line();
     out.text("Highest Frequency = ").number(d.FH).text(" MHz").end_line();
-    if (termination_recommended(d)) out.line("A feedline termination is recommended for this design!");
+    if (termination_recommended(d)) out.line(kTerminationAdvice);
     out.line("  ");
 }
 
