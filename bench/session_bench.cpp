@@ -2,10 +2,10 @@
 // calculated with its feeder, listed on the screen, then the exit screen.
 #include <benchmark/benchmark.h>
 
-#include "design/record.h"
-#include "platform/headless_console.h"
+#include "model/record.h"
+#include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
-#include "shell/headless_run.h"
+#include "shell/app.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void BM_TypicalSession(benchmark::State& state) {
     for (auto _ : state) {
         veldar::HeadlessConsole con(keys);
         veldar::Design d;
-        veldar::run_headless(con, d);
+        veldar::run_session(con, d);
         benchmark::DoNotOptimize(con.screen().transcript().size());
     }
 }
@@ -32,7 +32,7 @@ void BM_StartToMainMenu(benchmark::State& state) {
     for (auto _ : state) {
         veldar::HeadlessConsole con(keys);
         veldar::Design d;
-        veldar::run_headless(con, d);
+        veldar::run_session(con, d);
         benchmark::DoNotOptimize(con.screen().version());
     }
 }

@@ -15,6 +15,7 @@ after it, then `compare`: any byte that differs is a change of behaviour.
 import filecmp
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -129,7 +130,11 @@ def record(binary, outdir, count, seed):
         os.makedirs(out, exist_ok=True)
         with open(os.path.join(out, "keys"), "w") as f:
             f.write(keys)
-        with tempfile.TemporaryDirectory() as work:
+        # One fixed working directory, so the recall's listing shows the same path.
+        work = os.path.join(tempfile.gettempdir(), "veldar-golden-work")
+        shutil.rmtree(work, ignore_errors=True)
+        os.makedirs(work)
+        if True:
             env = dict(os.environ)
             env.pop("VELDAR_LPT1", None)
             env.pop("VELDAR_LPT2", None)
@@ -139,6 +144,11 @@ def record(binary, outdir, count, seed):
                 f.write("%d\n%s" % (p.returncode, p.stderr.decode(errors="replace")))
             for n in sorted(os.listdir(work)):
                 shutil.copy(os.path.join(work, n), os.path.join(out, n))
+
+
+def masked(path):
+    with open(path, "rb") as f:
+        return re.sub(rb"[-+.0-9E]+ Bytes free", b"# Bytes free", f.read())
 
 
 def compare(a, b):
@@ -152,6 +162,8 @@ def compare(a, b):
             bad += 1
             continue
         _, mismatch, errors = filecmp.cmpfiles(da, db, la, shallow=False)
+        # The free space the recall's listing shows changes from run to run.
+        mismatch = [n for n in mismatch if masked(os.path.join(da, n)) != masked(os.path.join(db, n))]
         if mismatch or errors:
             print("%s: %s" % (d, " ".join(mismatch + errors)))
             bad += 1

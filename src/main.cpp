@@ -8,12 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "design/record.h"
-#include "platform/headless_console.h"
+#include "model/record.h"
+#include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
-#include "platform/terminal_console.h"
+#include "frontends/terminal/terminal_console.h"
 #include "shell/app.h"
-#include "shell/headless_run.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ int headless(const Options& opt) {
     }
     veldar::HeadlessConsole con(std::move(keys));
     veldar::Design design;
-    veldar::run_headless(con, design);
+    veldar::run_session(con, design);
     const veldar::VirtualScreen& s = con.screen();
     bool ok = true;
     if (opt.screen) ok = write_file(*opt.screen, s.text_dump()) && ok;
@@ -92,10 +91,7 @@ int run_terminal() {
     try {
         veldar::Design design;
         veldar::TerminalConsole con;
-        try {
-            veldar::run_program(con, design);
-        } catch (const veldar::InputExhausted&) {
-        }
+        veldar::run_session(con, design);
     } catch (const veldar::TerminalUnavailable& e) {
         std::cerr << "veldar: " << e.what() << "; use --keys FILE for a scripted run\n";
         return 2;

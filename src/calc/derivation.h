@@ -4,7 +4,7 @@
 // or from TAU and SIGMA (the number of elements and the boom derived).
 // Every function stores its results in the record as singles, in the order
 // the summary screen shows them, so a failure part way leaves what was done.
-#include "design/record.h"
+#include "model/record.h"
 
 namespace veldar {
 

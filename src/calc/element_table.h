@@ -5,7 +5,7 @@
 // index is the value rounded half to even.
 #include <string_view>
 
-#include "design/record.h"
+#include "model/record.h"
 
 namespace veldar {
 

@@ -3,7 +3,7 @@
 // held as step tables. No interpolation: a design takes the value of its band.
 #include <string_view>
 
-#include "design/record.h"
+#include "model/record.h"
 
 namespace veldar {
 

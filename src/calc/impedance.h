@@ -2,7 +2,7 @@
 // Dipole impedances, mean spacing factor, input resistance and the balun advice.
 #include <string_view>
 
-#include "design/record.h"
+#include "model/record.h"
 
 namespace veldar {
 

@@ -8,8 +8,8 @@
 #include "design/feeder_screen.h"
 #include "format/free_format.h"
 #include "format/template_format.h"
-#include "shell/input.h"
-#include "shell/screens.h"
+#include "ui/guards.h"
+#include "ui/input.h"
 
 namespace veldar {
 namespace {
@@ -48,12 +48,6 @@ void print_lengths(Console& con, const Design& d, bool metric) {
 
 }  // namespace
 
-void refuse_design(Console& con, std::string_view message) {
-    con.print_line(message);
-    con.print_line(" ");
-    wait_for_enter(con, "Press 'ENTER' to return to Main Menu: ");
-}
-
 void run_calculation(Console& con, Design& d) {
     con.cls();
     if (d.HAVEPARAMS == 0) {
@@ -86,7 +80,7 @@ void run_calculation(Console& con, Design& d) {
                    free_format(metres(d.LSUM)) + " meters");
 
     if (d.LDFRONT < 9.0f) {
-        refuse_design(con, "Front Element Diameter is too large, please re-enter.");
+        refuse_design(con, kFrontDiameterTooLarge);
         return;
     }
     run_feeder_and_impedance(con, d);

@@ -7,7 +7,7 @@
 #include "design/gain_estimate_screen.h"
 #include "format/free_format.h"
 #include "format/template_format.h"
-#include "shell/input.h"
+#include "ui/input.h"
 
 namespace veldar {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The geometry derivation with its short summary below the dialogue, the gain
 // estimate, and the wait for Enter; the design's parameters then exist.
-#include "design/record.h"
+#include "model/record.h"
 #include "platform/console.h"
 
 namespace veldar {

@@ -7,7 +7,7 @@
 #include "core/checked_math.h"
 #include "design/derivation_summary.h"
 #include "format/template_format.h"
-#include "shell/input.h"
+#include "ui/input.h"
 
 namespace veldar {
 namespace {

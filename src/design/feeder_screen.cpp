@@ -8,7 +8,8 @@
 #include "design/calculate_screen.h"
 #include "design/feedline_screen.h"
 #include "format/template_format.h"
-#include "shell/input.h"
+#include "ui/guards.h"
+#include "ui/input.h"
 
 namespace veldar {
 namespace {
@@ -48,7 +49,7 @@ void run_feeder_and_impedance(Console& con, Design& d) {
     // whatever the feeder: say so before asking for one.
     if (!(d.ZFRONT > 0.0f)) {
         con.print_line(front_dipole_line(d));
-        refuse_design(con, "Front Element Diameter is too large, please re-enter.");
+        refuse_design(con, kFrontDiameterTooLarge);
         return;
     }
 

@@ -5,7 +5,8 @@
 #include "design/entry_dialogue.h"
 #include "design/gain_estimate_screen.h"
 #include "platform/devices.h"
-#include "shell/input.h"
+#include "ui/input.h"
+#include "ui/screen_channel.h"
 
 namespace veldar {
 namespace {

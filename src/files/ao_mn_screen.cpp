@@ -1,7 +1,7 @@
-#include "files/ao_mn_file.h"
+#include "writers/ao_mn_file.h"
 #include "files/save_screens.h"
 #include "platform/atomic_file.h"
-#include "shell/input.h"
+#include "ui/input.h"
 
 namespace veldar {
 

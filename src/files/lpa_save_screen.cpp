@@ -1,7 +1,7 @@
-#include "files/lpa_file.h"
+#include "writers/lpa_file.h"
 #include "files/save_screens.h"
 #include "platform/atomic_file.h"
-#include "shell/input.h"
+#include "ui/input.h"
 
 namespace veldar {
 

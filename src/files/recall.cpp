@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "core/failure.h"
-#include "files/lpa_file.h"
+#include "writers/lpa_file.h"
 #include "files/lpa_listing.h"
 #include "platform/directory_listing.h"
-#include "shell/input.h"
+#include "ui/input.h"
 
 namespace veldar {
 

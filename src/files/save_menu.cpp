@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "files/save_screens.h"
-#include "shell/input.h"
+#include "ui/guards.h"
+#include "ui/input.h"
 
 namespace veldar {
 namespace {
@@ -29,9 +30,7 @@ constexpr std::string_view kMenuRows[] = {
 void run_save(Console& con, Design& d) {
     con.cls();
     if (d.HAVECALC == 0) {
-        con.print_line(" You must calculate the design before you save it.");
-        con.print_line(" ");
-        wait_for_enter(con, "PRESS ENTER TO CONTINUE:");
+        must_calculate_before_saving(con);
         return;
     }
     for (std::string_view r : kMenuRows) con.print_line(r);

@@ -1,5 +1,5 @@
 #pragma once
-#include "design/record.h"
+#include "model/record.h"
 #include "platform/console.h"
 
 namespace veldar {

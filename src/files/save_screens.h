@@ -4,7 +4,7 @@
 // cannot be created is the run-time failure there, before any later prompt)
 // and puts it in place only when the whole file has been written: abandoning
 // a writer leaves no file and any earlier file of that name as it was.
-#include "design/record.h"
+#include "model/record.h"
 #include "platform/console.h"
 
 namespace veldar {

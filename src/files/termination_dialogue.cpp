@@ -1,6 +1,6 @@
 #include "calc/element_table.h"
 #include "files/save_screens.h"
-#include "shell/input.h"
+#include "ui/input.h"
 
 namespace veldar {
 

@@ -1,6 +1,5 @@
 #pragma once
-// Output devices opened by name as write-only text channels: the printers
-// "LPT1" and "LPT2" and the screen device "SCRN:".
+// The printers "LPT1" and "LPT2" as write-only text channels.
 //
 // A printer's destination comes from VELDAR_LPT1 / VELDAR_LPT2: a file path
 // (the text is appended, lines ended by CR LF) or "|command" (the text is piped
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "format/channel.h"
-#include "platform/console.h"
 
 namespace veldar {
 
@@ -22,21 +20,6 @@ class OutputDevice : public Channel {
 public:
     // Finish the output (flush, end a printer command and check how it ended).
     virtual void close() {}
-};
-
-// The screen device: text at the cursor like any screen output, scrolling at the bottom.
-class ScreenChannel : public OutputDevice {
-public:
-    explicit ScreenChannel(Console& con) : con_(con) {}
-    int column() const override { return con_.screen().col(); }
-
-protected:
-    void emit(std::string_view s) override { con_.print(s); }
-    void emit_line_end() override { con_.print_line(); }
-    bool limited_to_80_columns() const override { return true; }
-
-private:
-    Console& con_;
 };
 
 // Where a printer's text goes.
@@ -53,8 +36,5 @@ PrinterDestination printer_destination(const char* setting, std::string_view def
 
 // Open a printer on its destination.
 std::unique_ptr<OutputDevice> open_printer(const PrinterDestination& where);
-
-// Open "LPT1", "LPT2" or "SCRN:" for output; any other name is the run-time failure.
-std::unique_ptr<OutputDevice> open_device(std::string_view name, Console& con);
 
 }  // namespace veldar

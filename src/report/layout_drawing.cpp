@@ -1,3 +1,5 @@
+#include "ui/guards.h"
+#include "ui/screen_channel.h"
 #include "report/layout_drawing.h"
 
 #include <cmath>
@@ -7,7 +9,7 @@
 #include "core/checked_math.h"
 #include "format/rounding.h"
 #include "platform/devices.h"
-#include "shell/input.h"
+#include "ui/input.h"
 
 namespace veldar {
 namespace {
@@ -65,9 +67,7 @@ LayoutScale layout_scale(float rear_length, float boom) {
 void run_layout_drawing(Console& con, Design& d) {
     con.cls();
     if (d.HAVECALC == 0) {
-        con.print_line(" You must calculate the design before you view it.");
-        con.print_line(" ");
-        input_string(con, "Press 'ENTER' to return to the Main Menu.", d.ANS_s, Prompt::QuestionMark);
+        must_calculate_before_viewing(con);
         return;
     }
     // Both scale values stay fixed while the elements are drawn.

@@ -4,7 +4,7 @@
 // block and a scale caption.
 #include <string_view>
 
-#include "design/record.h"
+#include "model/record.h"
 #include "platform/console.h"
 
 namespace veldar {

@@ -1,3 +1,5 @@
+#include "ui/guards.h"
+#include "ui/screen_channel.h"
 #include "report/print_view_menu.h"
 
 #include <memory>
@@ -6,9 +8,9 @@
 #include "calc/element_table.h"
 #include "design/calculate_screen.h"
 #include "platform/devices.h"
-#include "report/design_report.h"
+#include "writers/design_report.h"
 #include "report/layout_drawing.h"
-#include "shell/input.h"
+#include "ui/input.h"
 
 namespace veldar {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The activities the main menu starts, one per key. The program runs the
 // standard set; a test may hand the menu its own.
-#include "design/record.h"
+#include "model/record.h"
 #include "platform/console.h"
 
 namespace veldar {

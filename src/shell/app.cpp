@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "shell/events.h"
+#include "ui/events.h"
 #include "shell/screens.h"
 
 namespace veldar {
@@ -40,6 +40,13 @@ void run_program(Console& con, Design& d, const Activities& activities) {
             // abandon the activity silently; the record keeps what it holds.
             next = Next::MainMenu;
         }
+    }
+}
+
+void run_session(Console& con, Design& d) {
+    try {
+        run_program(con, d);
+    } catch (const InputExhausted&) {
     }
 }
 

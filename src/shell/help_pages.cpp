@@ -1,7 +1,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/input.h"
+#include "ui/input.h"
 #include "shell/screens.h"
 
 namespace veldar {

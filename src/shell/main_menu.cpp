@@ -6,7 +6,8 @@
 #include "files/save_menu.h"
 #include "files/recall.h"
 #include "report/print_view_menu.h"
-#include "shell/input.h"
+#include "ui/guards.h"
+#include "ui/input.h"
 #include "shell/screens.h"
 
 namespace veldar {
@@ -54,12 +55,6 @@ const Activities& standard_activities() {
         run_parameter_entry, run_review_screen, run_calculation, run_save, run_recall, run_print_view,
     };
     return standard;
-}
-
-void must_enter_parameters_first(Console& con) {
-    con.print_line(" You must enter design parameters first.");
-    con.print_line(" ");
-    wait_for_enter(con, "PRESS ENTER TO CONTINUE:");
 }
 
 Next main_menu(Console& con, Design& d, const Activities& activities) {

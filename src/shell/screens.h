@@ -1,7 +1,7 @@
 #pragma once
 // The program shell's screens. Each returns the screen that follows it; the
 // top-level loop in app.cpp runs them and catches the ways out.
-#include "design/record.h"
+#include "model/record.h"
 #include "platform/console.h"
 #include "shell/activities.h"
 
@@ -17,8 +17,5 @@ Next exit_screen(Console& con, Design& d);
 // The four instruction pages: as the start-up instructions (F1 acts as
 // anywhere) or as the F1 help (a further F1 is held until the pages end).
 Next help_pages(Console& con, Design& d, bool as_help);
-
-// The guard shared by the activities that need parameters first.
-void must_enter_parameters_first(Console& con);
 
 }  // namespace veldar

@@ -1,7 +1,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/input.h"
+#include "ui/input.h"
 #include "shell/screens.h"
 
 namespace veldar {

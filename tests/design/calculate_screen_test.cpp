@@ -7,7 +7,7 @@
 
 #include "design/calc_scripts.h"
 #include "design/calculate_screen.h"
-#include "platform/headless_console.h"
+#include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
 #include "support/headless.h"
 

@@ -6,9 +6,9 @@
 
 #include "design/dialogue_slices.h"
 #include "design/entry_dialogue.h"
-#include "platform/headless_console.h"
+#include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
-#include "shell/events.h"
+#include "ui/events.h"
 #include "support/headless.h"
 
 namespace veldar {

@@ -8,7 +8,7 @@
 
 #include <regex>
 
-#include "files/nec_deck.h"
+#include "writers/nec_deck.h"
 #include "files/support.h"
 
 extern char** environ;

@@ -15,7 +15,7 @@
 
 #include "calc/derivation.h"
 #include "calc/element_table.h"
-#include "design/record.h"
+#include "model/record.h"
 
 namespace veldar::test {
 

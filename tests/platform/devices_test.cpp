@@ -12,6 +12,7 @@
 
 #include "core/failure.h"
 #include "platform/devices.h"
+#include "ui/screen_channel.h"
 
 namespace veldar {
 namespace {

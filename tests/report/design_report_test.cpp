@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "report/design_report.h"
+#include "writers/design_report.h"
 #include "support/headless.h"
 
 namespace veldar {

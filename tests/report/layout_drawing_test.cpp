@@ -6,7 +6,7 @@
 
 #include "core/failure.h"
 #include "design/calc_scripts.h"
-#include "platform/headless_console.h"
+#include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
 #include "report/layout_drawing.h"
 #include "support/headless.h"

@@ -7,10 +7,10 @@
 
 #include "core/checked_math.h"
 #include "core/failure.h"
-#include "platform/headless_console.h"
+#include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
 #include "shell/app.h"
-#include "shell/input.h"
+#include "ui/input.h"
 #include "shell/screen_text.h"
 #include "support/headless.h"
 

@@ -2,7 +2,7 @@
 // exit screen, driven as a user types.
 #include <gtest/gtest.h>
 
-#include "platform/headless_console.h"
+#include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
 #include "shell/app.h"
 #include "shell/screen_text.h"

@@ -5,15 +5,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
-#include "shell/headless_run.h"
+#include "shell/app.h"
 
 namespace veldar::test {
 
 Run run_keys(std::string_view script) {
     HeadlessConsole con(parse_key_script(script));
     Run r;
-    run_headless(con, r.design);
+    run_session(con, r.design);
     r.screen = con.screen().text_dump();
     r.transcript = con.screen().transcript();
     r.shapes = con.screen().shapes_dump();

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "design/record.h"
+#include "model/record.h"
 
 namespace veldar::test {
 

@@ -1,4 +1,4 @@
-#include "platform/terminal_console.h"
+#include "frontends/terminal/terminal_console.h"
 
 #include <curses.h>
 #include <unistd.h>

@@ -10,7 +10,7 @@
 #include "format/free_format.h"
 #include "format/line_entry.h"
 #include "format/template_format.h"
-#include "platform/terminal_console.h"
+#include "frontends/terminal/terminal_console.h"
 
 namespace veldar {
 namespace {

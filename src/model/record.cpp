@@ -1,4 +1,4 @@
-#include "design/record.h"
+#include "model/record.h"
 
 namespace veldar {
 

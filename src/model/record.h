@@ -5,7 +5,7 @@
 // Numbers are single precision; a string field ends in _s.
 #include <string>
 
-#include "design/bounded_array.h"
+#include "model/bounded_array.h"
 
 namespace veldar {
 

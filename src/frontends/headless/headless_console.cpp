@@ -1,4 +1,4 @@
-#include "platform/headless_console.h"
+#include "frontends/headless/headless_console.h"
 
 namespace veldar {
 

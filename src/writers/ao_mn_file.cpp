@@ -1,8 +1,8 @@
-#include "files/ao_mn_file.h"
+#include "writers/ao_mn_file.h"
 
 #include "calc/element_table.h"
 #include "core/checked_math.h"
-#include "files/wire_line.h"
+#include "writers/wire_line.h"
 
 namespace veldar {
 namespace {

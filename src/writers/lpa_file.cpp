@@ -1,4 +1,4 @@
-#include "files/lpa_file.h"
+#include "writers/lpa_file.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 // impedance between neighbouring elements, one frequency and a pattern cut.
 #include <string>
 
-#include "design/record.h"
+#include "model/record.h"
 
 namespace veldar {
 

@@ -6,7 +6,7 @@
 // lines of the feeder impedance between the element centres. Inches.
 #include <string>
 
-#include "design/record.h"
+#include "model/record.h"
 
 namespace veldar {
 

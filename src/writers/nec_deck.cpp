@@ -1,4 +1,4 @@
-#include "files/nec_deck.h"
+#include "writers/nec_deck.h"
 
 #include "calc/element_table.h"
 #include "core/checked_math.h"

@@ -1,10 +1,10 @@
-#include "files/nec_wires_file.h"
+#include "writers/nec_wires_file.h"
 
 #include <cmath>
 
 #include "calc/element_table.h"
 #include "core/checked_math.h"
-#include "files/wire_line.h"
+#include "writers/wire_line.h"
 
 namespace veldar {
 namespace {

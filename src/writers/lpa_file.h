@@ -4,7 +4,7 @@
 #include <istream>
 #include <string>
 
-#include "design/record.h"
+#include "model/record.h"
 
 namespace veldar {
 

@@ -1,6 +1,6 @@
 // The AO / MN model: the exact bytes of the 11-element design, the worked
 // lines, the wire counts, the feeder levels and the block layout.
-#include "files/ao_mn_file.h"
+#include "writers/ao_mn_file.h"
 
 #include <gtest/gtest.h>
 

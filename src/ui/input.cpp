@@ -1,7 +1,7 @@
-#include "shell/input.h"
+#include "ui/input.h"
 
 #include "format/line_entry.h"
-#include "shell/events.h"
+#include "ui/events.h"
 
 namespace veldar {
 namespace {

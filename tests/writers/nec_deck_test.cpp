@@ -1,6 +1,6 @@
 // The NEC-2 deck in both variants: the exact bytes of the 11-element design,
 // the worked cards, the card counts and the overflow mark.
-#include "files/nec_deck.h"
+#include "writers/nec_deck.h"
 
 #include <gtest/gtest.h>
 

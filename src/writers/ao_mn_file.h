@@ -9,7 +9,7 @@
 // feeder tubing diameter typed in the dialogue is kept but not written.
 #include <string>
 
-#include "design/record.h"
+#include "model/record.h"
 
 namespace veldar {
 

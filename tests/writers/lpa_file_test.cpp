@@ -1,5 +1,5 @@
 // The design-parameter file: the exact line, and reading it back value by value.
-#include "files/lpa_file.h"
+#include "writers/lpa_file.h"
 
 #include <gtest/gtest.h>
 

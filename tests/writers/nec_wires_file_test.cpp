@@ -1,6 +1,6 @@
 // The NEC-for-Wires model: the exact bytes of the 11-element design, the
 // worked lines, and the wire numbering of every shape.
-#include "files/nec_wires_file.h"
+#include "writers/nec_wires_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "report/design_report.h"
+#include "writers/design_report.h"
 
 #include "calc/units.h"
 #include "calc/element_table.h"

@@ -6,7 +6,7 @@
 // calculated.
 #include <string_view>
 
-#include "design/record.h"
+#include "model/record.h"
 #include "format/channel.h"
 
 namespace veldar {

@@ -1,0 +1,17 @@
+#include "ui/screen_channel.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "core/failure.h"
+
+namespace veldar {
+
+std::unique_ptr<OutputDevice> open_device(std::string_view name, Console& con) {
+    if (name == "SCRN:") return std::make_unique<ScreenChannel>(con);
+    if (name == "LPT1") return open_printer(printer_destination(std::getenv("VELDAR_LPT1"), "LPT1.PRN"));
+    if (name == "LPT2") return open_printer(printer_destination(std::getenv("VELDAR_LPT2"), "LPT2.PRN"));
+    fail("bad file name: " + std::string(name));
+}
+
+}  // namespace veldar
