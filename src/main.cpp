@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "model/answers.h"
 #include "model/record.h"
 #include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
@@ -72,7 +73,8 @@ int headless(const Options& opt) {
     }
     veldar::HeadlessConsole con(std::move(keys));
     veldar::Design design;
-    veldar::run_session(con, design);
+    veldar::Answers answers;
+    veldar::run_session(con, design, answers);
     const veldar::VirtualScreen& s = con.screen();
     bool ok = true;
     if (opt.screen) ok = write_file(*opt.screen, s.text_dump()) && ok;
@@ -90,8 +92,9 @@ int run_terminal() {
         return usage_error("standard input and output are not a terminal; use --keys FILE for a scripted run");
     try {
         veldar::Design design;
+        veldar::Answers answers;
         veldar::TerminalConsole con;
-        veldar::run_session(con, design);
+        veldar::run_session(con, design, answers);
     } catch (const veldar::TerminalUnavailable& e) {
         std::cerr << "veldar: " << e.what() << "; use --keys FILE for a scripted run\n";
         return 2;
@@ -101,7 +104,7 @@ int run_terminal() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv) {
     Options opt;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -124,4 +127,17 @@ int main(int argc, char** argv) {
         return run_terminal();
     }
     return headless(opt);
+}
+
+// A fault of the program itself (anything but the run-time failure, which the
+// main menu recovers from) ends the run with a message and status 70.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "veldar: internal error: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "veldar: internal error\n";
+    }
+    return 70;
 }

@@ -34,7 +34,7 @@ void compute_lengths(Design& d) {
     d.LSUM = d.L(1);
     const int last = loop_limit(d.N);
     for (int i = 2; i <= last; ++i) {
-        d.L(i) = single(static_cast<double>(d.L(i - 1)) * d.TAU);
+        compute_length(d, i);
         d.LSUM = single(static_cast<double>(d.L(i)) + d.LSUM);
     }
 }

@@ -5,6 +5,7 @@
 // index is the value rounded half to even.
 #include <string_view>
 
+#include "core/checked_math.h"
 #include "model/record.h"
 
 namespace veldar {
@@ -17,6 +18,10 @@ void compute_positions(Design& d);
 
 // L(I) = L(I-1) * TAU for I = 2 .. N; LSUM = L(1) + L(2) + ... in that order.
 void compute_lengths(Design& d);
+
+// One step of that loop: L(i) from L(i-1). The report lists each length as
+// it computes it, through this same step.
+inline void compute_length(Design& d, int i) { d.L(i) = single(static_cast<double>(d.L(i - 1)) * d.TAU); }
 
 // The length-to-diameter ratios of the rear and the front element.
 float rear_ratio(const Design& d);   // L(1) / DREAR

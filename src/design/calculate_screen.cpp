@@ -48,9 +48,9 @@ void print_lengths(Console& con, const Design& d, bool metric) {
 
 }  // namespace
 
-void run_calculation(Console& con, Design& d) {
+void run_calculation(Console& con, Design& d, Answers& a) {
     con.cls();
-    if (d.HAVEPARAMS == 0) {
+    if (!d.HAVEPARAMS) {
         must_enter_parameters_first(con);
         return;
     }
@@ -58,7 +58,7 @@ void run_calculation(Console& con, Design& d) {
         refuse_design(con, kWholeElementCount);
         return;
     }
-    const bool metric = d.M_s == "Y";
+    const bool metric = d.metric();
 
     con.print_line(" Calculation of Design: ");
     con.print_line("  ");
@@ -83,7 +83,7 @@ void run_calculation(Console& con, Design& d) {
         refuse_design(con, kFrontDiameterTooLarge);
         return;
     }
-    run_feeder_and_impedance(con, d);
+    run_feeder_and_impedance(con, d, a);
 }
 
 }  // namespace veldar

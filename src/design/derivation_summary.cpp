@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/gain_chart.h"
 #include "calc/units.h"
 #include "calc/derivation.h"
 #include "design/gain_estimate_screen.h"
@@ -13,31 +14,30 @@ namespace veldar {
 namespace {
 
 
-bool metric(const Design& d) { return d.M_s == "Y"; }
 
 
 void print_first_spacing(Console& con, const Design& d) {
-    con.print_line("Initial Spacing D(1) = " + (metric(d) ? template_format(metres(d.D(1)), "###.#") + " meters"
+    con.print_line("Initial Spacing D(1) = " + (d.metric() ? template_format(metres(d.D(1)), "###.#") + " meters"
                                                           : template_format(d.D(1), "###.###") + " inches"));
 }
 
 void print_longest_element(Console& con, const Design& d, const char* inch_template) {
-    con.print_line("Longest Element L(1) = " + (metric(d) ? template_format(metres(d.L(1)), "###.###") + " meters"
+    con.print_line("Longest Element L(1) = " + (d.metric() ? template_format(metres(d.L(1)), "###.###") + " meters"
                                                           : template_format(d.L(1), inch_template) + " inches"));
 }
 
 void print_gain(Console& con, const Design& d) {
-    con.print_line("Approx. Gain = " + free_format(d.GAIN) + " dBi" + " ( " + free_format(d.GAIN - 2.15f) +
+    con.print_line("Approx. Gain = " + free_format(d.GAIN) + " dBi" + " ( " + free_format(gain_dbd(d)) +
                    " dBd )");
 }
 
 void print_front_to_back(Console& con, const Design& d) {
-    con.print_line("Front-to-Back = " + free_format(d.FB - 3.0f) + " to " + free_format(d.FB + 3.0f) + " dB");
+    con.print_line("Front-to-Back = " + free_format(front_to_back_low(d)) + " to " + free_format(front_to_back_high(d)) + " dB");
 }
 
 void finish(Console& con, Design& d) {
     con.print_line("  ");
-    d.HAVEPARAMS = 1;
+    d.HAVEPARAMS = true;
     wait_for_enter(con, "PRESS ENTER TO CONTINUE:");
 }
 
@@ -63,7 +63,7 @@ void show_tau_path_summary(Console& con, Design& d) {
     con.print_line("Number of Elements = " + free_format(d.N));
     derive_longest_element(d);
     derive_boom_from_tau(d);
-    if (metric(d)) {
+    if (d.metric()) {
         con.print_line("Boomlength = " + template_format(metres(d.BL), "###.#") + " meters");
     } else {
         con.print_line("Boomlength = " + template_format(d.BL, "###.###") + " inches");

@@ -21,11 +21,10 @@ constexpr float kLowestTau = 0.76f, kHighestTau = 0.98f;
 constexpr float kLowestSigma = 0.03f, kHighestSigma = 0.2f;
 
 double dbl(float v) { return static_cast<double>(v); }
-bool metric(const Design& d) { return d.M_s == "Y"; }
 
 void ask_lowest_frequency(Console& con, Design& d) {
     for (;;) {
-        d.HAVECALC = 0;
+        d.HAVECALC = false;
         input_number(con, "Enter Lowest Frequency (MHz):", d.F1);
         if (!(d.F1 < kLowestFrequency)) return;
         con.print_line(" Enter Frequency greater than 2 MHz.");
@@ -49,7 +48,7 @@ void ask_highest_frequency(Console& con, Design& d) {
 
 void ask_diameters(Console& con, Design& d) {
     for (;;) {
-        if (metric(d)) {
+        if (d.metric()) {
             input_number(con, "Enter average front-element diameter (mm):", d.DFRONT);
             input_number(con, "Enter average rear-element diameter (mm):", d.DREAR);
             input_number(con, "Enter average LP element diameter (mm):", d.DIA);
@@ -78,7 +77,7 @@ void boom_path(Console& con, Design& d) {
         con.print_line("The number of elements must be greater than 3 and less than 51.");
     }
     derive_tau_from_elements(d);
-    if (metric(d)) {
+    if (d.metric()) {
         input_number(con, "Enter boomlength in meters: ", d.BL);
         d.BL = inches_from_metres(d.BL);
     } else {
@@ -110,19 +109,19 @@ void tau_path(Console& con, Design& d) {
 
 }  // namespace
 
-void run_parameter_entry(Console& con, Design& d) {
+void run_parameter_entry(Console& con, Design& d, Answers& a) {
     con.cls();
     d.TITLE_s = "UNTITLED DESIGN ";
-    run_parameter_entry_from_review(con, d);
+    run_parameter_entry_from_review(con, d, a);
 }
 
-void run_parameter_entry_from_review(Console& con, Design& d) {
+void run_parameter_entry_from_review(Console& con, Design& d, Answers& a) {
     ask_lowest_frequency(con, d);
     ask_highest_frequency(con, d);
     ask_diameters(con, d);
     set_design_top_frequency(d);
-    input_string(con, "Do you wish to base design on TAU and SIGMA? (Y/N)", d.TS_s);
-    if (is_yes(d.TS_s)) tau_path(con, d);
+    input_string(con, "Do you wish to base design on TAU and SIGMA? (Y/N)", a.TS_s);
+    if (is_yes(a.TS_s)) tau_path(con, d);
     else boom_path(con, d);
 }
 

@@ -41,7 +41,7 @@ void ask_feeder_impedance(Console& con, Design& d) {
 
 }  // namespace
 
-void run_feeder_and_impedance(Console& con, Design& d) {
+void run_feeder_and_impedance(Console& con, Design& d, Answers& a) {
     wait_for_enter(con, " PRESS ENTER TO CONTINUE:");
     compute_dipole_impedances(d);
 
@@ -68,16 +68,16 @@ void run_feeder_and_impedance(Console& con, Design& d) {
     if (anomalous_resonance_risk(d))
         for (std::string_view line : kWarning) con.print_line(line);
 
-    d.HAVECALC = 1;
+    d.HAVECALC = true;
 
     con.print_line(" Do you wish to calculate geometry of the feedline (Y/N)");
     for (;;) {
-        d.ANSK_s = poll_key(con);
-        if (is_key(d.ANSK_s, 'Y')) {
+        a.ANSK_s = poll_key(con);
+        if (is_key(a.ANSK_s, 'Y')) {
             run_feedline_utility(con, d);
             return;
         }
-        if (is_key(d.ANSK_s, 'N')) {
+        if (is_key(a.ANSK_s, 'N')) {
             con.print_line(" ");
             wait_for_enter(con, " PRESS ENTER TO CONTINUE:");
             return;

@@ -45,7 +45,7 @@ void run_feedline_utility(Console& con, Design& d) {
     con.print_line(" Feedline characteristic impedance = " + free_format(d.ZFEED) + " ohms");
 
     con.locate(14, 5);
-    const bool metric = d.M_s == "Y";
+    const bool metric = d.metric();
     if (metric) {
         input_number(con, " Enter the feedline tubing O.D. or side length in mm: ", d.TUBOD);
         d.TUBOD = inches_from_millimetres(d.TUBOD);

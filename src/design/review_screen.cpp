@@ -1,5 +1,6 @@
 #include "design/review_screen.h"
 
+#include "calc/gain_chart.h"
 #include "calc/units.h"
 #include "core/checked_math.h"
 #include "design/entry_dialogue.h"
@@ -27,14 +28,14 @@ void left_column(ScreenChannel& out, Console& con, Design& d) {
     out.text(" SIGMA = ").templ(d.SIGMA, "#.##").end_line();
     run_gain_estimate(con, d);
     out.text(" Approx. Gain = ").number(d.GAIN).text(" dBi").text(" (");
-    out.number(single(static_cast<double>(d.GAIN) - 2.15f)).text(" dBd)").end_line();
-    out.text(" Front / Back = ").number(single(static_cast<double>(d.FB) - 3.0f)).text(" to ");
-    out.number(single(static_cast<double>(d.FB) + 3.0f)).text(" dB").end_line();
+    out.number(gain_dbd(d)).text(" dBd)").end_line();
+    out.text(" Front / Back = ").number(front_to_back_low(d)).text(" to ");
+    out.number(front_to_back_high(d)).text(" dB").end_line();
 }
 
 // Mechanical values on fixed rows from column 40, whatever the left side holds.
 void right_column(ScreenChannel& out, Console& con, Design& d) {
-    const bool metric = d.M_s == "Y";
+    const bool metric = d.metric();
     auto at = [&](int row) -> ScreenChannel& {
         con.locate(row, kRightColumn);
         return out;
@@ -64,19 +65,19 @@ void right_column(ScreenChannel& out, Console& con, Design& d) {
 
 }  // namespace
 
-void run_review_screen(Console& con, Design& d) {
+void run_review_screen(Console& con, Design& d, Answers& a) {
     ScreenChannel out(con);
     left_column(out, con, d);
     right_column(out, con, d);
     out.line("  ");
     out.line(" Do you wish to edit the Design Parameters? (Y/N)");
     for (;;) {
-        d.EDIT_s = poll_key(con);
-        if (is_key(d.EDIT_s, 'Y')) {
-            run_parameter_entry_from_review(con, d);
+        a.EDIT_s = poll_key(con);
+        if (is_key(a.EDIT_s, 'Y')) {
+            run_parameter_entry_from_review(con, d, a);
             return;
         }
-        if (is_key(d.EDIT_s, 'N')) return;
+        if (is_key(a.EDIT_s, 'N')) return;
     }
 }
 

@@ -11,7 +11,7 @@
 
 namespace veldar {
 
-void run_recall(Console& con, Design& d) {
+void run_recall(Console& con, Design& d, Answers&) {
     con.cls();
     const DirectoryListing listing = list_current_directory("LPA");
     if (listing.names.empty()) fail("file not found");
@@ -28,7 +28,10 @@ void run_recall(Console& con, Design& d) {
     }
     d.DFRONT = d.DIA;
     d.DREAR = d.DIA;
-    d.HAVEPARAMS = 1;
+    d.HAVEPARAMS = true;
+    // The element table belongs to the design it was calculated for: the
+    // recalled one is saved and drawn only after C (or the report) again.
+    d.HAVECALC = false;
     con.print_line("Finished recalling parameters.");
     con.print_line("  ");
     wait_for_enter(con, "PRESS ENTER TO RETURN TO MAIN MENU");

@@ -27,20 +27,20 @@ constexpr std::string_view kMenuRows[] = {
 
 }  // namespace
 
-void run_save(Console& con, Design& d) {
+void run_save(Console& con, Design& d, Answers& a) {
     con.cls();
-    if (d.HAVECALC == 0) {
+    if (!d.HAVECALC) {
         must_calculate_before_saving(con);
         return;
     }
     for (std::string_view r : kMenuRows) con.print_line(r);
     for (;;) {
-        d.SV_s = poll_key(con);
-        if (is_key(d.SV_s, 'L')) return save_lpa_file(con, d);
-        if (is_key(d.SV_s, 'W')) return save_nec_wires_file(con, d);
-        if (is_key(d.SV_s, 'A')) return save_ao_mn_file(con, d);
-        if (is_key(d.SV_s, 'N')) return save_nec_deck(con, d);
-        if (is_key(d.SV_s, 'M')) return;
+        a.SV_s = poll_key(con);
+        if (is_key(a.SV_s, 'L')) return save_lpa_file(con, d, a);
+        if (is_key(a.SV_s, 'W')) return save_nec_wires_file(con, d, a);
+        if (is_key(a.SV_s, 'A')) return save_ao_mn_file(con, d, a);
+        if (is_key(a.SV_s, 'N')) return save_nec_deck(con, d, a);
+        if (is_key(a.SV_s, 'M')) return;
     }
 }
 

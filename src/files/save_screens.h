@@ -4,18 +4,19 @@
 // cannot be created is the run-time failure there, before any later prompt)
 // and puts it in place only when the whole file has been written: abandoning
 // a writer leaves no file and any earlier file of that name as it was.
+#include "model/answers.h"
 #include "model/record.h"
 #include "platform/console.h"
 
 namespace veldar {
 
-void save_lpa_file(Console& con, Design& d);        // L
-void save_nec_wires_file(Console& con, Design& d);  // W
-void save_ao_mn_file(Console& con, Design& d);      // A
-void save_nec_deck(Console& con, Design& d);        // N
+void save_lpa_file(Console& con, Design& d, Answers& a);        // L
+void save_nec_wires_file(Console& con, Design& d, Answers& a);  // W
+void save_ao_mn_file(Console& con, Design& d, Answers& a);      // A
+void save_nec_deck(Console& con, Design& d, Answers& a);        // N
 
 // The rear-termination question shared by the W and A writers: true unless
 // the answer is "N" or "n"; then SHORTD is asked until 1 <= SHORTD <= L(1)/4.
-bool ask_termination(Console& con, Design& d);
+bool ask_termination(Console& con, Design& d, Answers& a);
 
 }  // namespace veldar

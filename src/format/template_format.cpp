@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/failure.h"
+#include "format/decimal_digits.h"
 
 namespace veldar {
 namespace {
@@ -45,21 +46,8 @@ std::string template_format(float value, std::string_view tmpl) {
     std::string int_part = s.substr(0, dot);
     std::string frac = s.substr(dot + 1);
     // Round half away from zero to `after` decimals on the magnitude.
-    std::string digits = int_part + frac.substr(0, t.after);
-    if (frac[t.after] >= '5') {
-        std::size_t i = digits.size();
-        while (i > 0) {
-            --i;
-            if (digits[i] == '9') {
-                digits[i] = '0';
-            } else {
-                ++digits[i];
-                break;
-            }
-            if (i == 0) digits.insert(digits.begin(), '1');
-        }
-        if (digits.empty()) digits = "1";
-    }
+    std::string digits = int_part + frac;
+    round_digits_half_up(digits, int_part.size() + t.after);
     int_part = digits.substr(0, digits.size() - t.after);
     frac = digits.substr(digits.size() - t.after);
     while (int_part.size() > 1 && int_part[0] == '0') int_part.erase(0, 1);

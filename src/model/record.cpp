@@ -4,8 +4,8 @@ namespace veldar {
 
 void start_up_values(Design& d) {
     d = Design{};
-    d.HAVEPARAMS = 0;
-    d.HAVECALC = 0;
+    d.HAVEPARAMS = false;
+    d.HAVECALC = false;
     d.LOGE = 0.434294f;
     d.TITLE_s = " Untitled Design ";
 }

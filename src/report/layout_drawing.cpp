@@ -66,7 +66,7 @@ LayoutScale layout_scale(float rear_length, float boom) {
 
 void run_layout_drawing(Console& con, Design& d) {
     con.cls();
-    if (d.HAVECALC == 0) {
+    if (!d.HAVECALC) {
         must_calculate_before_viewing(con);
         return;
     }
@@ -102,7 +102,7 @@ void run_layout_drawing(Console& con, Design& d) {
     con.locate(23, 60);
     con.print("return to Main Menu");
     con.locate(24, 60);
-    input_string(con, "", d.ANS_s);
+    wait_for_enter(con, "");
 }
 
 }  // namespace veldar

@@ -35,7 +35,7 @@ constexpr std::string_view kContinue = "PRESS ENTER TO CONTINUE:";
 class ConsoleReportScreen : public ReportScreen {
 public:
     explicit ConsoleReportScreen(Console& con) : con_(con) {}
-    void pause(Design& d) override { input_string(con_, kContinue, d.ANS_s); }
+    void pause(Design&) override { wait_for_enter(con_, kContinue); }
     void ask_feeder_impedance(Design& d) override {
         input_number(con_, "Enter characteristic impedance of LP feedline:", d.ZFEED);
         con_.cls();
@@ -48,13 +48,13 @@ private:
 
 }  // namespace
 
-void run_print_view(Console& con, Design& d) {
+void run_print_view(Console& con, Design& d, Answers& a) {
     con.cls();
-    if (d.HAVEPARAMS == 0) {
+    if (!d.HAVEPARAMS) {
         con.print_line(" You must enter design parameters first.");
         con.print_line(" ");
         con.print_line(" ");
-        input_string(con, " PRESS ENTER TO CONTINUE:", d.ANS_s);
+        wait_for_enter(con, " PRESS ENTER TO CONTINUE:");
         return;
     }
     for (std::string_view row : kMenuRows) con.print_line(row);
@@ -66,14 +66,14 @@ void run_print_view(Console& con, Design& d) {
         else if (is_key(key, 'A')) device = "LPT2";
         else if (is_key(key, 'V')) device = "SCRN:";
         else if (!is_key(key, 'L') && !is_key(key, 'M')) continue;
-        d.PV_s = key;
+        a.PV_s = key;
         break;
     }
-    if (is_key(d.PV_s, 'L')) {
+    if (is_key(a.PV_s, 'L')) {
         run_layout_drawing(con, d);
         return;
     }
-    if (is_key(d.PV_s, 'M')) return;
+    if (is_key(a.PV_s, 'M')) return;
     if (!whole_element_count(d)) {
         refuse_design(con, kWholeElementCount);
         return;
@@ -82,10 +82,12 @@ void run_print_view(Console& con, Design& d) {
     if (device == "SCRN:") con.cls();
     std::unique_ptr<OutputDevice> out = open_device(device, con);
     ConsoleReportScreen screen(con);
-    write_design_report(*out, d, screen);
-    con.print_line("Printing job complete!");
-    input_string(con, kContinue, d.ANS_s);
+    write_design_report(*out, d, screen, !report_on_printer(a.PV_s));
+    // A printer that fails while its output is finished (a command that ends
+    // badly, a last write refused) fails here, before any word of success.
     out->close();
+    con.print_line("Printing job complete!");
+    wait_for_enter(con, kContinue);
 }
 
 }  // namespace veldar

@@ -1,12 +1,13 @@
 #pragma once
 // The activities the main menu starts, one per key. The program runs the
 // standard set; a test may hand the menu its own.
+#include "model/answers.h"
 #include "model/record.h"
 #include "platform/console.h"
 
 namespace veldar {
 
-using Activity = void (*)(Console&, Design&);
+using Activity = void (*)(Console&, Design&, Answers&);
 
 struct Activities {
     Activity enter;       // D: parameter entry and derivation

@@ -108,7 +108,7 @@ const Page kPages[] = {
 
 }  // namespace
 
-Next help_pages(Console& con, Design& d, bool as_help) {
+Next help_pages(Console& con, Answers& a, bool as_help) {
     // F1 during the start-up instructions takes effect as anywhere else (the
     // pages come again as the help); during the help it is held, and the
     // help starts again once this one has ended.
@@ -120,7 +120,7 @@ Next help_pages(Console& con, Design& d, bool as_help) {
             else wait_for_enter(con, page.prompt);
         }
     } while (take_held_help(con));
-    return is_yes(d.INSTR_s) ? Next::Metric : Next::MainMenu;
+    return is_yes(a.INSTR_s) ? Next::Metric : Next::MainMenu;
 }
 
 }  // namespace veldar

@@ -57,27 +57,27 @@ const Activities& standard_activities() {
     return standard;
 }
 
-Next main_menu(Console& con, Design& d, const Activities& activities) {
+Next main_menu(Console& con, Design& d, Answers& a, const Activities& activities) {
     con.cls();
     for (std::string_view r : kMenuRows) con.print_line(r);
     for (const auto& l : kSketch) con.line(l[0], l[1], l[2], l[3]);
     for (;;) {
-        d.K_s = poll_key(con);
-        const std::string& k = d.K_s;
+        a.K_s = poll_key(con);
+        const std::string& k = a.K_s;
         if (is_key(k, 'D')) {
-            activities.enter(con, d);
+            activities.enter(con, d, a);
         } else if (is_key(k, 'E')) {
             con.cls();
-            if (d.HAVEPARAMS == 0) must_enter_parameters_first(con);
-            else activities.review(con, d);
+            if (!d.HAVEPARAMS) must_enter_parameters_first(con);
+            else activities.review(con, d, a);
         } else if (is_key(k, 'C')) {
-            activities.calculate(con, d);
+            activities.calculate(con, d, a);
         } else if (is_key(k, 'S')) {
-            activities.save(con, d);
+            activities.save(con, d, a);
         } else if (is_key(k, 'R')) {
-            activities.recall(con, d);
+            activities.recall(con, d, a);
         } else if (is_key(k, 'P')) {
-            activities.print_view(con, d);
+            activities.print_view(con, d, a);
         } else if (is_key(k, 'Q')) {
             return Next::Exit;
         } else {
@@ -87,7 +87,7 @@ Next main_menu(Console& con, Design& d, const Activities& activities) {
     }
 }
 
-Next exit_screen(Console& con, Design& d) {
+Next exit_screen(Console& con, Answers& a) {
     constexpr std::string_view rows[] = {
         " ",
         "If you have suggestions or corrections for this software - ",
@@ -109,12 +109,12 @@ Next exit_screen(Console& con, Design& d) {
     con.cls();
     for (std::string_view r : rows) con.print_line(r);
     for (;;) {
-        d.QUIT_s = poll_key(con);
-        if (is_key(d.QUIT_s, 'E')) {
+        a.QUIT_s = poll_key(con);
+        if (is_key(a.QUIT_s, 'E')) {
             con.cls();
             return Next::End;
         }
-        if (is_key(d.QUIT_s, 'C')) return Next::MainMenu;
+        if (is_key(a.QUIT_s, 'C')) return Next::MainMenu;
     }
 }
 

@@ -6,15 +6,16 @@
 
 namespace veldar {
 
-void start_up(Console& con, Design& d) {
+void start_up(Console& con, Design& d, Answers& a) {
     con.cls();
-    d.HAVEPARAMS = 0;
-    d.HAVECALC = 0;
+    a = Answers{};
+    d.HAVEPARAMS = false;
+    d.HAVECALC = false;
     con.cls();  // the 640 x 350 mode, colour 15 on 9, comes up cleared
     start_up_values(d);
 }
 
-Next title_screen(Console& con, Design& d) {
+Next title_screen(Console& con, Answers& a) {
     constexpr std::string_view rows[] = {
         "  ",
         "                         Orrinfield Antenna Software",
@@ -37,10 +38,10 @@ Next title_screen(Console& con, Design& d) {
     };
     for (std::string_view r : rows) con.print_line(r);
     for (;;) {
-        d.INSTR_s = "";  // the latest poll, should F1 interrupt it
-        d.INSTR_s = poll_key(con);
-        if (is_key(d.INSTR_s, 'Y')) return Next::Instructions;
-        if (is_key(d.INSTR_s, 'N')) return Next::Metric;
+        a.INSTR_s = "";  // the latest poll, should F1 interrupt it
+        a.INSTR_s = poll_key(con);
+        if (is_key(a.INSTR_s, 'Y')) return Next::Instructions;
+        if (is_key(a.INSTR_s, 'N')) return Next::Metric;
     }
 }
 

@@ -15,18 +15,18 @@ float ao_wire_count(float n, bool terminated) {
     return single(4.0 * static_cast<double>(n) + (terminated ? 3.0 : -1.0));
 }
 
-std::string ao_mn_file(const Design& d, bool terminated) {
+std::string ao_mn_file(const Design& d, const Answers& a, bool terminated) {
     ByteChannel out;
-    const float h = single(static_cast<double>(d.FEEDCC) / 2.0);
+    const float h = single(static_cast<double>(a.FEEDCC) / 2.0);
     const float dia = d.DIA;
     const float wires = ao_wire_count(d.N, terminated);
-    out.line(d.AODESC_s);
-    out.line(d.AOGND_s);
-    out.number(d.FMODEL).text("MHz").end_line();
+    out.line(a.AODESC_s);
+    out.line(a.AOGND_s);
+    out.number(a.FMODEL).text("MHz").end_line();
     out.number(wires).text("6061-T6 Wires, Inches").end_line();
     out.line("  ");
     if (terminated) {
-        const float back = neg(d.SHORTD);
+        const float back = neg(a.SHORTD);
         const float stub = single(static_cast<double>(d.L(1)) / 20.0);
         wire_line(out, {back, neg(stub), h}, {back, 0, h}, dia);
         wire_line(out, {back, 0, neg(h)}, {back, stub, neg(h)}, dia);

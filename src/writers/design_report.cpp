@@ -37,7 +37,7 @@ void length_table(Channel& out, Design& d, bool metric) {
     out.end_line();
     const int last = loop_limit(d.N);
     for (int i = 2; i <= last; ++i) {
-        d.L(i) = single(static_cast<double>(d.L(i - 1)) * d.TAU);
+        compute_length(d, i);
         out.text("L(").number(static_cast<float>(i)).text(") = ");
         length(out, metric, d.L(i), "###.###", "##.###");
         out.end_line();
@@ -81,9 +81,9 @@ void estimate_lines(Channel& out, Design& d, ReportScreen& screen) {
     d.LDFRONT = front_ratio(d);
 
     out.text("Approximate Gain = ").number(d.GAIN).text(" dBi").text(" ( ");
-    out.number(single(static_cast<double>(d.GAIN) - 2.15f)).text(" dBd )").end_line();
-    out.text("Front-to-Back = ").number(single(static_cast<double>(d.FB) - 3.0f)).text(" to ");
-    out.number(single(static_cast<double>(d.FB) + 3.0f)).text(" dB").end_line();
+    out.number(gain_dbd(d)).text(" dBd )").end_line();
+    out.text("Front-to-Back = ").number(front_to_back_low(d)).text(" to ");
+    out.number(front_to_back_high(d)).text(" dB").end_line();
 }
 
 void summary_lines(Channel& out, const Design& d, bool metric) {
@@ -110,9 +110,8 @@ void summary_lines(Channel& out, const Design& d, bool metric) {
 
 bool report_on_printer(std::string_view pv) { return pv == "P" || pv == "p" || pv == "A" || pv == "a"; }
 
-void write_design_report(Channel& out, Design& d, ReportScreen& screen) {
-    const bool metric = d.M_s == "Y";
-    const bool pauses = !report_on_printer(d.PV_s);
+void write_design_report(Channel& out, Design& d, ReportScreen& screen, bool pauses) {
+    const bool metric = d.metric();
     out.line(" ");
     out.line("Calculation of Design: ");
     out.line("  ");
@@ -124,7 +123,7 @@ void write_design_report(Channel& out, Design& d, ReportScreen& screen) {
     feeder_lines(out, d, metric, screen);
     estimate_lines(out, d, screen);
     summary_lines(out, d, metric);
-    d.HAVECALC = 1.0f;
+    d.HAVECALC = true;
 }
 
 }  // namespace veldar

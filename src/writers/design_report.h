@@ -27,7 +27,8 @@ public:
 // screen report, which pauses.
 bool report_on_printer(std::string_view pv);
 
-// Write the report to `out` and set HAVECALC = 1 after its last line.
-void write_design_report(Channel& out, Design& d, ReportScreen& screen);
+// Write the report to `out` and mark the design calculated after its last
+// line. A report on the screen pauses after each of its two tables.
+void write_design_report(Channel& out, Design& d, ReportScreen& screen, bool pauses);
 
 }  // namespace veldar

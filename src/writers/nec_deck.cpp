@@ -12,14 +12,14 @@ constexpr std::string_view kCoord = "####.###,";
 float half(float v) { return single(static_cast<double>(v) / 2.0); }
 float neg_half(float v) { return single(-static_cast<double>(v) / 2.0); }
 
-void comment_cards(ByteChannel& out, const Design& d) {
-    out.text("CM  ").text(d.CM1_s).end_line();
-    out.text("CM  ").text(d.CM2_s).end_line();
-    out.text("CM  ").text(d.CM3_s).end_line();
-    out.text("CE  ").text(d.CE_s).end_line();
+void comment_cards(ByteChannel& out, const Answers& a) {
+    out.text("CM  ").text(a.CM1_s).end_line();
+    out.text("CM  ").text(a.CM2_s).end_line();
+    out.text("CM  ").text(a.CM3_s).end_line();
+    out.text("CE  ").text(a.CE_s).end_line();
 }
 
-void spaces_deck(ByteChannel& out, const Design& d) {
+void spaces_deck(ByteChannel& out, const Design& d, const Answers& a) {
     const float radius = half(d.DIA);
     out.text("GW 1 ").number(15).text(" 0. ").number(neg_half(d.L(1))).text(" 0. ").text(" 0. ");
     out.number(half(d.L(1))).text(" 0. ").number(radius).end_line();
@@ -32,7 +32,7 @@ void spaces_deck(ByteChannel& out, const Design& d) {
     out.line("GS 0 0 0.0254");
     out.line("GE 0 0 0. ");
     out.text("EX 0").number(d.N).text("8 00 1. 0.").end_line();
-    out.text("FR 0 1 0 0").number(d.FMODEL).text("0.").end_line();
+    out.text("FR 0 1 0 0").number(a.FMODEL).text("0.").end_line();
     out.line("PT -1");
     const int lines = loop_limit(single(static_cast<double>(d.N) - 1.0));
     const float z = single(-static_cast<double>(d.ZFEED));
@@ -44,7 +44,7 @@ void spaces_deck(ByteChannel& out, const Design& d) {
     out.line("EN");
 }
 
-void commas_deck(ByteChannel& out, const Design& d) {
+void commas_deck(ByteChannel& out, const Design& d, const Answers& a) {
     const float radius = half(d.DIA);
     out.text("GW, 1, 15, 0.000,").templ(neg_half(d.L(1)), kCoord).text(" 0.000, 0.000,");
     out.templ(half(d.L(1)), kCoord).text(" 0.000,").number(radius).end_line();
@@ -58,7 +58,7 @@ void commas_deck(ByteChannel& out, const Design& d) {
     out.line("GS,0,0,0.0254");
     out.line("GE,0,0,0. ");
     out.text("EX,0,").templ(d.N, "##").text(",8,00,1.,0.").end_line();
-    out.text("FR,0,1,0,0,").templ(d.FMODEL, kCoord).text(" 0.0").end_line();
+    out.text("FR,0,1,0,0,").templ(a.FMODEL, kCoord).text(" 0.0").end_line();
     out.line("PT,-1");
     const int lines = loop_limit(single(static_cast<double>(d.N) - 1.0));
     const float z = single(-static_cast<double>(d.ZFEED));
@@ -72,11 +72,11 @@ void commas_deck(ByteChannel& out, const Design& d) {
 
 }  // namespace
 
-std::string nec_deck(const Design& d, NecSeparator sep) {
+std::string nec_deck(const Design& d, const Answers& a, NecSeparator sep) {
     ByteChannel out;
-    comment_cards(out, d);
-    if (sep == NecSeparator::Commas) commas_deck(out, d);
-    else spaces_deck(out, d);
+    comment_cards(out, a);
+    if (sep == NecSeparator::Commas) commas_deck(out, d, a);
+    else spaces_deck(out, d, a);
     return out.take();
 }
 

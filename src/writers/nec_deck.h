@@ -5,6 +5,7 @@
 // impedance between neighbouring elements, one frequency and a pattern cut.
 #include <string>
 
+#include "model/answers.h"
 #include "model/record.h"
 
 namespace veldar {
@@ -13,6 +14,6 @@ enum class NecSeparator { Spaces, Commas };
 
 // The exact bytes of the deck. Reads N, L(), X(), DIA, ZFEED and the typed
 // CM1_s, CM2_s, CM3_s, CE_s and FMODEL from the record.
-std::string nec_deck(const Design& d, NecSeparator sep);
+std::string nec_deck(const Design& d, const Answers& a, NecSeparator sep);
 
 }  // namespace veldar

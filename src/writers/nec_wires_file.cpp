@@ -9,7 +9,11 @@
 namespace veldar {
 namespace {
 
-constexpr double kPi = 3.14;  // the sweep angle turns into radians with this value
+// The sweep angle turns into radians with this value. Like every constant of
+// the program it is the single nearest its decimal text (3.1400001...), and
+// it stays this coarse: stored models were swept with it, and a truer pi
+// would move every swept arm.
+constexpr float kPi = 3.14f;
 
 float scaled(float v, double factor) { return single(static_cast<double>(v) * factor); }
 
@@ -53,20 +57,20 @@ float wires_source(float n, WiresShape shape) {
     return single(static_cast<double>(n) + (shape.terminated ? 1.0 : 0.0));
 }
 
-std::string nec_wires_file(const Design& d, WiresShape shape) {
+std::string nec_wires_file(const Design& d, const Answers& a, WiresShape shape) {
     ByteChannel out;
     const double n = d.N;
-    out.line(d.NWDESC_s);
-    out.line(d.NWGND_s);
-    out.number(d.FMODEL).text("MHz").end_line();
+    out.line(a.NWDESC_s);
+    out.line(a.NWGND_s);
+    out.number(a.FMODEL).text("MHz").end_line();
     out.number(wires_count(d.N, shape)).text("6061-T6 Wires, Inches").end_line();
     out.line("  ");
     if (shape.terminated) {
-        const float back = single(-static_cast<double>(d.SHORTD));
+        const float back = single(-static_cast<double>(a.SHORTD));
         const float half = single(static_cast<double>(d.L(1)) / 20.0);
         wire_line(out, {back, single(-static_cast<double>(half)), 0}, {back, half, 0}, d.DIA);
     }
-    const double angle = static_cast<double>(d.SWANG) * kPi / 180.0;
+    const double angle = static_cast<double>(a.SWANG) * static_cast<double>(kPi) / 180.0;
     const int last = loop_limit(d.N);
     for (int i = 1; i <= last; ++i) {
         if (shape.swept) swept_element(out, d, i, angle);

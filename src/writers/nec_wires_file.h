@@ -6,6 +6,7 @@
 // lines of the feeder impedance between the element centres. Inches.
 #include <string>
 
+#include "model/answers.h"
 #include "model/record.h"
 
 namespace veldar {
@@ -17,7 +18,7 @@ struct WiresShape {
 
 // The exact bytes of the file. Reads N, L(), X(), DIA, ZFEED and the typed
 // NWDESC_s, NWGND_s, FMODEL, SWANG (swept) and SHORTD (terminated).
-std::string nec_wires_file(const Design& d, WiresShape shape);
+std::string nec_wires_file(const Design& d, const Answers& a, WiresShape shape);
 
 // Wire numbers: the total count and the wire at the centre of element N.
 // They are written from N in free format, so a fractional N keeps its fraction.

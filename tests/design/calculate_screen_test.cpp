@@ -28,7 +28,7 @@ TEST(CalculateScreen, ElevenElementsInInches) {
     const test::Run r = run_keys(std::string(kToMenuInches) + std::string(kElevenElementsInches) +
                            std::string(kCalculateToFeeder) + "200\n");
     EXPECT_EQ(after_last_clear(r.transcript), fixture("calc_inches.txt"));
-    EXPECT_EQ(r.design.HAVECALC, 1);
+    EXPECT_TRUE(r.design.HAVECALC);
     EXPECT_EQ(r.design.ZFEED, 200.0f);
     EXPECT_EQ(r.design.NS, 10.0f);
     EXPECT_EQ(r.design.X(10), r.design.BL);
@@ -39,7 +39,7 @@ TEST(CalculateScreen, ElevenElementsInMetres) {
     const test::Run r = run_keys(std::string(kToMenuMetric) + std::string(kElevenElementsMetric) +
                            std::string(kCalculateToFeeder) + "100\n");
     EXPECT_EQ(after_last_clear(r.transcript), fixture("calc_metric.txt"));
-    EXPECT_EQ(r.design.HAVECALC, 1);
+    EXPECT_TRUE(r.design.HAVECALC);
 }
 
 TEST(CalculateScreen, TwoElements) {
@@ -96,7 +96,7 @@ TEST(CalculateScreen, RefusedDesigns) {
         const test::Run r = run_keys(std::string(kToMenuInches) + c.keys);
         EXPECT_EQ(cleared_screen(r.transcript, 1), c.shown) << c.name;
         EXPECT_EQ(rows(r.screen, 1, 1), menu_row()) << c.name;
-        EXPECT_EQ(r.design.HAVECALC, 0) << c.name;
+        EXPECT_FALSE(r.design.HAVECALC) << c.name;
     }
     const test::Run fractional = run_keys(std::string(kToMenuInches) + cases[1].keys);
     EXPECT_EQ(fractional.design.N, 4.5f);
@@ -120,7 +120,7 @@ TEST(CalculateScreen, ZeroDiametersAbandonTheCalculation) {
         ASSERT_GE(lines.size(), 2u) << c.diameters;
         EXPECT_EQ(lines[lines.size() - 1 - (lines.back() == "  " ? 1 : 0)], c.last_line) << c.diameters;
         EXPECT_EQ(rows(r.screen, 1, 1), menu_row()) << c.diameters;
-        EXPECT_EQ(r.design.HAVECALC, 0) << c.diameters;
+        EXPECT_FALSE(r.design.HAVECALC) << c.diameters;
     }
 }
 
@@ -147,7 +147,7 @@ TEST(CalculateScreen, FrontLengthToDiameterBoundary) {
     for (const Case& c : cases) {
         Design d;
         start_up_values(d);
-        d.HAVEPARAMS = 1;
+        d.HAVEPARAMS = true;
         d.F1 = 14;
         d.FH = 30;
         d.N = 2;
@@ -158,11 +158,12 @@ TEST(CalculateScreen, FrontLengthToDiameterBoundary) {
         d.DFRONT = 1;
         d.DREAR = 1;
         HeadlessConsole con(parse_key_script("\n\n\n"));
-        run_calculation(con, d);
+        Answers a;
+        run_calculation(con, d, a);
         const std::string& shown = con.screen().transcript();
         ASSERT_GE(shown.size(), c.tail.size());
         EXPECT_EQ(shown.substr(shown.size() - c.tail.size()), c.tail) << c.rear_length;
-        EXPECT_EQ(d.HAVECALC, 0) << c.rear_length;
+        EXPECT_FALSE(d.HAVECALC) << c.rear_length;
         EXPECT_EQ(con.keys_left(), c.rear_length == 18.0f ? 0u : 1u);
     }
 }

@@ -37,8 +37,8 @@ TEST(DerivationSummary, WorkedDesignsToTheCharacter) {
         SCOPED_TRACE(c.screen);
         const auto run = run_keys(c.keys);
         EXPECT_EQ(run.screen, fixture(c.screen));
-        EXPECT_EQ(run.design.HAVEPARAMS, 1.0f);
-        EXPECT_EQ(run.design.HAVECALC, 0.0f);
+        EXPECT_TRUE(run.design.HAVEPARAMS);
+        EXPECT_FALSE(run.design.HAVECALC);
         EXPECT_EQ(run.design.TITLE_s, "UNTITLED DESIGN ");
     }
 }
@@ -82,7 +82,7 @@ TEST(DerivationSummary, BoomPathRecord) {
 TEST(DerivationSummary, EnterReturnsToTheMainMenu) {
     const auto run = run_keys(keys(kToMenuInches, kTauPath) + "\n");
     EXPECT_EQ(test::rows(run.screen, 1, 1), "                             VELDAR 2.3   MAIN MENU\n");
-    EXPECT_EQ(run.design.HAVEPARAMS, 1.0f);
+    EXPECT_TRUE(run.design.HAVEPARAMS);
 }
 
 TEST(DerivationSummary, TwoElementsOnTheTauPath) {
@@ -144,7 +144,7 @@ TEST(DerivationSummary, SigmaOutsideTheChart) {
         SCOPED_TRACE(c.boom);
         const auto run = run_keys(keys(kToMenuInches, kTauPath) + "\nD14\n30\n.5\n.75\n.75\nN\n11\n" + c.boom + "\n");
         EXPECT_EQ(test::dialogue_since_clear_from(run.transcript, "SIGMA = "), c.from_sigma);
-        EXPECT_EQ(run.design.HAVEPARAMS, 1.0f);
+        EXPECT_TRUE(run.design.HAVEPARAMS);
     }
 }
 

@@ -155,20 +155,22 @@ TEST(EntryDialogue, RefusalsAndWhereTheyAskAgain) {
 TEST(EntryDialogue, StoredValues) {
     {
         SCOPED_TRACE("metric diameters converted to inches, boom in feet");
-        const Design d = run_keys(cat({kToMenuMetric, "D", kFrequencies, "50\n203\n19.05\nN\n4.5\n0\n28\n"})).design;
+        const test::Run run = run_keys(cat({kToMenuMetric, "D", kFrequencies, "50\n203\n19.05\nN\n4.5\n0\n28\n"}));
+        const Design& d = run.design;
         EXPECT_EQ(d.DFRONT, static_cast<float>(50.0f / 1000.0 * 39.37f));
         EXPECT_NEAR(d.DREAR, 7.99211, 5e-6);
         EXPECT_NEAR(d.DIA, 0.75, 5e-6);
         EXPECT_EQ(d.N, 4.5f);
         EXPECT_EQ(d.BLFT, 28.0f);
         EXPECT_EQ(d.BL, 336.0f);
-        EXPECT_EQ(d.TS_s, "N");
+        EXPECT_EQ(run.answers.TS_s, "N");
     }
     {
         SCOPED_TRACE("metric boom in metres");
-        const Design d = run_keys(cat({kToMenuMetric, "D", kFrequencies, "12\n19\n19\n\n11\n8.5\n"})).design;
+        const test::Run run = run_keys(cat({kToMenuMetric, "D", kFrequencies, "12\n19\n19\n\n11\n8.5\n"}));
+        const Design& d = run.design;
         EXPECT_EQ(d.BL, static_cast<float>(8.5f * static_cast<double>(39.37f)));
-        EXPECT_EQ(d.TS_s, "");
+        EXPECT_EQ(run.answers.TS_s, "");
     }
     {
         SCOPED_TRACE("the lowest frequency 2 and a ratio of exactly 20");
@@ -177,7 +179,7 @@ TEST(EntryDialogue, StoredValues) {
         EXPECT_EQ(d.FH, 40.0f);
         EXPECT_EQ(d.FA, 52.0f);
         EXPECT_EQ(d.N, 32.0f);
-        EXPECT_EQ(d.HAVEPARAMS, 1.0f);
+        EXPECT_TRUE(d.HAVEPARAMS);
     }
 }
 
@@ -201,7 +203,7 @@ TEST(EntryDialogue, ZeroDiameterReturnsToTheMainMenu) {
         std::string before;
         std::string path;
         const char* shown;
-        float have_params;
+        bool have_params;
     };
     const Case cases[] = {
         {"TAU path", "", "Y\n.9\n.06\n",
@@ -236,17 +238,18 @@ TEST(EntryDialogue, ReentryFromTheReviewScreen) {
     Design d;
     start_up_values(d);
     d.TITLE_s = "C:\\ANT\\BEAM20.LPA";
-    d.HAVEPARAMS = 1;
-    d.HAVECALC = 1;
+    d.HAVEPARAMS = true;
+    d.HAVECALC = true;
+    Answers a;
     con.print_line(" These are the current Design Parameters:");
-    EXPECT_THROW(run_parameter_entry_from_review(con, d), MenuEvent);
+    EXPECT_THROW(run_parameter_entry_from_review(con, d, a), MenuEvent);
     EXPECT_EQ(test::rows(con.screen().text_dump(), 1, 3),
               " These are the current Design Parameters:\n"
               "Enter Lowest Frequency (MHz):14\n"
               " MAIN MENU ? (M) EXIT ? (E) OR CONTINUE ? (C): M\n");
     EXPECT_EQ(d.TITLE_s, "C:\\ANT\\BEAM20.LPA");
-    EXPECT_EQ(d.HAVECALC, 0.0f);
-    EXPECT_EQ(d.HAVEPARAMS, 1.0f);
+    EXPECT_FALSE(d.HAVECALC);
+    EXPECT_TRUE(d.HAVEPARAMS);
     EXPECT_EQ(d.F1, 14.0f);
 }
 

@@ -52,7 +52,7 @@ TEST(FeederScreen, ImpedanceLimits) {
         const test::Run r = run_keys(keys);
         EXPECT_EQ(feeder_dialogue(after_last_clear(r.transcript)), expected) << c.frequencies << c.answers[0].typed;
         EXPECT_EQ(r.design.ZFEED, std::stof(c.answers.back().typed));
-        EXPECT_EQ(r.design.HAVECALC, 1);
+        EXPECT_TRUE(r.design.HAVECALC);
     }
 }
 
@@ -66,8 +66,8 @@ TEST(FeederScreen, NoFeedlineReturnsToTheMenu) {
     const test::Run r = run_keys(to_question + "x{Down}\nn\n");
     EXPECT_EQ(cleared_screen(r.transcript, 1), fixture("calc_inches.txt") + " \n PRESS ENTER TO CONTINUE:\n");
     EXPECT_EQ(rows(r.screen, 1, 1), "                             VELDAR 2.3   MAIN MENU\n");
-    EXPECT_EQ(r.design.ANSK_s, "n");
-    EXPECT_EQ(r.design.HAVECALC, 1);
+    EXPECT_EQ(r.answers.ANSK_s, "n");
+    EXPECT_TRUE(r.design.HAVECALC);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(FeedlineScreen, WordYesIsRoundTubing) {
 TEST(FeedlineScreen, EnterReturnsToTheMainMenu) {
     const test::Run r = run_keys(to_utility(kToMenuInches, kElevenElementsInches) + "\n.5\n\n");
     EXPECT_EQ(rows(r.screen, 1, 1), "                             VELDAR 2.3   MAIN MENU\n");
-    EXPECT_EQ(r.design.HAVECALC, 1);
+    EXPECT_TRUE(r.design.HAVECALC);
 }
 
 }  // namespace

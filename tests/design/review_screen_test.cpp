@@ -24,21 +24,23 @@ std::string screen_rows(std::initializer_list<const char*> rows) {
 struct Shown {
     std::string screen;
     Design design;
+    Answers answers;
 };
 
 Shown review(Design d, std::string_view keys = "") {
     HeadlessConsole con(parse_key_script(keys));
+    Answers a;
     try {
-        run_review_screen(con, d);
+        run_review_screen(con, d, a);
     } catch (const InputExhausted&) {
     }
-    return {con.screen().text_dump(), d};
+    return {con.screen().text_dump(), d, a};
 }
 
 Design boom_design() {
     Design d;
     start_up_values(d);
-    d.HAVEPARAMS = 1, d.F1 = 14, d.FH = 30, d.TAU = 0.92f, d.SIGMA = 0.06f, d.N = 11, d.BL = 240;
+    d.HAVEPARAMS = true, d.F1 = 14, d.FH = 30, d.TAU = 0.92f, d.SIGMA = 0.06f, d.N = 11, d.BL = 240;
     d.DIA = 0.75f, d.DFRONT = 0.5f, d.DREAR = 0.75f, d.D(1) = 36.5f, d.L(1) = 430.14856f;
     return d;
 }
@@ -105,7 +107,7 @@ TEST(ReviewScreen, MetricDisplayLeavesTheFeetAlone) {
 TEST(ReviewScreen, KeyLoop) {
     // Other keys are ignored; n returns, and EDIT$ keeps the key.
     const Shown s = review(boom_design(), "x{Up}\nn");
-    EXPECT_EQ(s.design.EDIT_s, "n");
+    EXPECT_EQ(s.answers.EDIT_s, "n");
     EXPECT_EQ(test::rows(s.screen, 12, 13), " Do you wish to edit the Design Parameters? (Y/N)\n\n");
 }
 
@@ -129,7 +131,7 @@ TEST(ReviewScreen, EndToEndEditKeepsTheScreenAndAsksBelowIt) {
 
     const test::Run edit = run_keys(keys + "y");
     EXPECT_EQ(rows(edit.screen, 1, 14), rows(shown.screen, 1, 12) + "Enter Lowest Frequency (MHz):\n\n");
-    EXPECT_EQ(edit.design.HAVEPARAMS, 1.0f);
+    EXPECT_TRUE(edit.design.HAVEPARAMS);
     EXPECT_EQ(edit.design.TITLE_s, "UNTITLED DESIGN ");
 
     const test::Run back = run_keys(keys + "N");

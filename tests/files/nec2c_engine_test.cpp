@@ -39,12 +39,13 @@ TEST(Nec2cEngine, ReadsBothDeckVariants) {
     ASSERT_EQ(::access(kEngine, X_OK), 0) << kEngine << " is missing: install the Debian package nec2c "
                                           << "(scripts/setup.sh does)";
     test::InTempDir dir;
-    Design d = test::eleven_element_design_with_answers();
-    d.FMODEL = 21.2f;
+    Design d = test::eleven_element_design();
+    Answers a = test::eleven_element_answers();
+    a.FMODEL = 21.2f;
     for (NecSeparator sep : {NecSeparator::Spaces, NecSeparator::Commas}) {
         const std::string name = sep == NecSeparator::Spaces ? "spaces" : "commas";
         SCOPED_TRACE(name);
-        test::write_file(name + ".nec", nec_deck(d, sep));
+        test::write_file(name + ".nec", nec_deck(d, a, sep));
         ASSERT_EQ(run_engine(name + ".nec", name + ".out"), 0);
         const std::string out = test::file_bytes(name + ".out");
         EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;

@@ -10,10 +10,8 @@
 namespace veldar::test {
 namespace {
 
-constexpr std::string_view kMainMenuTitle = "                             VELDAR 2.3   MAIN MENU\n";
 constexpr std::string_view kPrompt = "Enter LPA filename (and path) to recall:";
 
-bool at_main_menu(const test::Run& r) { return rows(r.screen, 1, 1) == kMainMenuTitle; }
 
 TEST(LpaListing, CellsOfEighteenColumnsFourToARow) {
     DirectoryListing l;
@@ -52,8 +50,8 @@ TEST(Recall, RestoresWhatWasSaved) {
     EXPECT_EQ(d.DFRONT, 0.75f);
     EXPECT_EQ(d.DREAR, 0.75f);
     EXPECT_EQ(d.TITLE_s, "lp1.lpa");
-    EXPECT_EQ(d.HAVEPARAMS, 1);
-    EXPECT_EQ(d.HAVECALC, 0);  // cleared by the new entry, not set by the recall
+    EXPECT_TRUE(d.HAVEPARAMS);
+    EXPECT_FALSE(d.HAVECALC);  // cleared by the new entry, not set by the recall
     EXPECT_EQ(d.FA, 26.0f);    // not in the file: the other design's value stays
 
     const std::string screen = shown_since_clear(r.transcript);
@@ -69,19 +67,52 @@ TEST(Recall, RestoresWhatWasSaved) {
 }
 
 // A recall right after a calculation keeps HAVECALC: the S key stays open.
-TEST(Recall, KeepsCalculatedFlagAndTakesPathsAsTyped) {
+TEST(Recall, TakesPathsAsTyped) {
     InTempDir dir;
     std::filesystem::create_directory("sub");
     write_file("a.LPA", " 1  2  3  4  5  6  7  8  9 \r\n");
     write_file("sub/other", "10,20,.9,.05,240.5,12,20.5,450.25,.5");
     const test::Run r = run_keys(kCalculatedEleven + "Rsub/other\n");
-    EXPECT_EQ(r.design.HAVECALC, 1);
     EXPECT_EQ(r.design.F1, 10);
     EXPECT_EQ(r.design.DIA, 0.5f);
     EXPECT_EQ(r.design.TITLE_s, "sub/other");
     const test::Run abs = run_keys(std::string(kToMenuInches) + "R" + (dir.path() / "a.LPA").string() + "\n");
     EXPECT_EQ(abs.design.DIA, 9);
-    EXPECT_EQ(abs.design.HAVEPARAMS, 1);
+    EXPECT_TRUE(abs.design.HAVEPARAMS);
+}
+
+// The element table belongs to the design it was calculated for. After C on
+// the 11-element design, a recalled 14-element design is not saved or drawn
+// with the old table (a deck with GW 12 to 14 all zeros, a drawing of two
+// designs at once): the save and layout keys show their guards until C. A
+// recall that fails keeps the calculated design as it was.
+TEST(Recall, SuccessNeedsANewCalculationBeforeSaveOrLayout) {
+    InTempDir dir;
+    write_file("fourteen.lpa", " 14  30  .93  .06  336.2  14  51.6  430.1  .75 \r\n");
+    const test::Run r = run_keys(kCalculatedEleven + "Rfourteen.lpa\n\nS");
+    EXPECT_EQ(r.design.N, 14);
+    EXPECT_TRUE(r.design.HAVEPARAMS);
+    EXPECT_FALSE(r.design.HAVECALC);
+    EXPECT_EQ(rows(r.screen, 1, 4), " You must calculate the design before you save it.\n\nPRESS ENTER TO CONTINUE:\n\n");
+
+    const test::Run layout = run_keys(kCalculatedEleven + "Rfourteen.lpa\n\nPL");
+    EXPECT_EQ(rows(layout.screen, 1, 1), " You must calculate the design before you view it.\n");
+    EXPECT_EQ(layout.shapes, "");
+
+    // C on the recalled design: the same deck as from a fresh start.
+    const std::string calculate_and_save = "C\n\n200\nN\nSN\nlp.nec\na\nb\nc\nd\n14\n\n";
+    run_keys(std::string(kToMenuInches) + "Rfourteen.lpa\n\n" + calculate_and_save);
+    const std::string fresh = file_bytes("lp.nec");
+    ASSERT_NE(fresh.find("\r\nGW 14  15 "), std::string::npos);
+    EXPECT_TRUE(at_main_menu(run_keys(kCalculatedEleven + "Rfourteen.lpa\n\n" + calculate_and_save)));
+    EXPECT_EQ(file_bytes("lp.nec"), fresh);
+
+    for (const char* failing : {"missing.lpa\n", "short.lpa\n"}) {
+        write_file("short.lpa", " 14  30  .9 \r\n");
+        const test::Run kept = run_keys(kCalculatedEleven + "R" + failing);
+        EXPECT_TRUE(kept.design.HAVECALC) << failing;
+        EXPECT_TRUE(at_main_menu(kept)) << failing;
+    }
 }
 
 TEST(Recall, NoLpaFileHereReturnsWithoutThePrompt) {
@@ -118,7 +149,7 @@ TEST(Recall, FailuresKeepWhatWasRead) {
         EXPECT_EQ(r.design.TAU, c.tau);
         EXPECT_EQ(r.design.SIGMA, 0);
         EXPECT_EQ(r.design.DFRONT, 0);
-        EXPECT_EQ(r.design.HAVEPARAMS, 0);
+        EXPECT_FALSE(r.design.HAVEPARAMS);
     }
     // The same again in one run: each recall fails the same way.
     EXPECT_TRUE(at_main_menu(run_keys(std::string(kToMenuInches) + "Rmissing.lpa\nRmissing.lpa\n")));

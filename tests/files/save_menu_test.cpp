@@ -8,9 +8,7 @@
 namespace veldar::test {
 namespace {
 
-constexpr std::string_view kMainMenuTitle = "                             VELDAR 2.3   MAIN MENU\n";
 
-bool at_main_menu(const test::Run& r) { return rows(r.screen, 1, 1) == kMainMenuTitle; }
 
 TEST(SaveMenu, GuardBeforeCalculation) {
     // Parameters entered but not calculated.
@@ -40,7 +38,7 @@ TEST(SaveMenu, MenuRowsAndKeys) {
               "                    Return to Main Menu          = M\n"
               "\n");
     EXPECT_TRUE(at_main_menu(run_keys(kCalculatedEleven + "Sm")));
-    EXPECT_EQ(run_keys(kCalculatedEleven + "Sl").design.SV_s, "l");
+    EXPECT_EQ(run_keys(kCalculatedEleven + "Sl").answers.SV_s, "l");
     EXPECT_EQ(rows(run_keys(kCalculatedEleven + "Sl").screen, 1, 1), "Saving Design Parameters as VELDAR file.\n");
 }
 
@@ -115,9 +113,9 @@ TEST(SaveMenu, NecWiresDialogueSweptWithTermination) {
               "  \n"
               "PRESS ENTER TO CONTINUE:");
     EXPECT_EQ(file_bytes("lp.ant"), fixture("files/eleven_wires_swept_terminated.ant"));
-    EXPECT_EQ(r.design.SWEEP_s, "Y");
-    EXPECT_EQ(r.design.NWGND_s, "FREE SPACE SYMMETRIC");
-    EXPECT_EQ(r.design.SHORTD, 12);
+    EXPECT_EQ(r.answers.SWEEP_s, "Y");
+    EXPECT_EQ(r.answers.NWGND_s, "FREE SPACE SYMMETRIC");
+    EXPECT_EQ(r.answers.SHORTD, 12);
 }
 
 // Only N and n decline the termination; yes at the sweep question is no sweep.
@@ -131,7 +129,7 @@ TEST(SaveMenu, NecWiresAnswers) {
         EXPECT_EQ(file_bytes("lp.ant"), fixture("files/eleven_wires_plain_terminated.ant")) << term;
     }
     // The short distance of exactly 1 inch is accepted.
-    EXPECT_EQ(run_keys(head + "N\nY\n1\n\n").design.SHORTD, 1);
+    EXPECT_EQ(run_keys(head + "N\nY\n1\n\n").answers.SHORTD, 1);
 }
 
 TEST(SaveMenu, AoMnDialogue) {
@@ -152,8 +150,8 @@ TEST(SaveMenu, AoMnDialogue) {
               "  \n"
               "PRESS ENTER TO CONTINUE:");
     EXPECT_EQ(file_bytes("ao.ant"), fixture("files/eleven_ao.ant"));
-    EXPECT_EQ(r.design.FEEDTD, 0.5f);
-    EXPECT_EQ(r.design.AOGND_s, "FREE SPACE ");
+    EXPECT_EQ(r.answers.FEEDTD, 0.5f);
+    EXPECT_EQ(r.answers.AOGND_s, "FREE SPACE ");
     run_keys(head + "\n12\n\n");
     EXPECT_EQ(file_bytes("ao.ant"), fixture("files/eleven_ao_terminated.ant"));
 }
@@ -170,7 +168,7 @@ TEST(SaveMenu, NameThatCannotBeCreated) {
             const test::Run r = run_keys(kCalculatedEleven + keys);
             EXPECT_TRUE(at_main_menu(r)) << keys;
             EXPECT_EQ(r.transcript.find("Enter short description"), std::string::npos);
-            EXPECT_EQ(r.design.HAVECALC, 1);
+            EXPECT_TRUE(r.design.HAVECALC);
         }
     }
     EXPECT_EQ(names_here(), std::vector<std::string>{"adir"});
@@ -207,15 +205,19 @@ TEST(SaveMenu, AbandonedSaveKeepsEarlierFile) {
 // A design that cannot be written (a recalled count of 60 elements over the
 // table of an earlier calculation names elements beyond the arrays) fails
 // after the last answer: the main menu, the earlier file as it was.
+// A write refused part-way (here by a file-size limit of 200 bytes, with the
+// kernel's signal for it ignored so that the write itself fails).
 TEST(SaveMenu, FailureWhileWritingKeepsEarlierFile) {
     InTempDir dir;
-    write_file("big.lpa", " 14  30  .9  .06  336.198  60  51.61783  430.1486  .75 \r\n");
     write_file("keep.nec", "earlier deck\r\n");
-    const test::Run r = run_keys(kCalculatedEleven + "Rbig.lpa\n\nSN\nkeep.nec\na\nb\nc\nd\n14\n");
-    EXPECT_EQ(r.design.N, 60);
+    test::Run r;
+    {
+        FileSizeLimit limit(200);
+        r = run_keys(kCalculatedEleven + "SN\nkeep.nec\na\nb\nc\nd\n14\n");
+    }
     EXPECT_TRUE(at_main_menu(r));
     EXPECT_EQ(file_bytes("keep.nec"), "earlier deck\r\n");
-    EXPECT_EQ(names_here(), (std::vector<std::string>{"big.lpa", "keep.nec"}));
+    EXPECT_EQ(names_here(), (std::vector<std::string>{"keep.nec"}));
 }
 
 }  // namespace

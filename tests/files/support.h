@@ -2,9 +2,11 @@
 // Shared by the file tests: the 11-element array computed the way the
 // program computes it, a hand-set record for the worked lines, the lines of
 // a file, and a fresh temporary directory to work in.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,7 @@
 
 #include "calc/derivation.h"
 #include "calc/element_table.h"
+#include "model/answers.h"
 #include "model/record.h"
 
 namespace veldar::test {
@@ -39,8 +42,8 @@ inline Design eleven_element_design() {
     compute_positions(d);
     compute_lengths(d);
     d.ZFEED = 200;
-    d.HAVEPARAMS = 1;
-    d.HAVECALC = 1;
+    d.HAVEPARAMS = true;
+    d.HAVECALC = true;
     return d;
 }
 
@@ -59,8 +62,8 @@ inline Design round_number_design(float n) {
 }
 
 // The answers typed for the fixtures of the 11-element design.
-inline Design eleven_element_design_with_answers() {
-    Design d = eleven_element_design();
+inline Answers eleven_element_answers() {
+    Answers d;
     d.CM1_s = "11 element LPDA";
     d.CM2_s = "14-30 MHz, 11 elements";
     d.CM3_s = "TAU .9 SIGMA .06";
@@ -112,6 +115,29 @@ public:
 
 private:
     std::filesystem::path before_, dir_;
+};
+
+// A limit on the size of the files this process writes, for the length of a
+// scope; past it a write fails (the kernel's SIGXFSZ is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = saved_;
+        lower.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*old_handler_)(int) = nullptr;
 };
 
 // The names in the current directory, sorted.

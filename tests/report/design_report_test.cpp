@@ -17,7 +17,7 @@ namespace {
 Design eleven_elements() {
     Design d;
     start_up_values(d);
-    d.HAVEPARAMS = 1;
+    d.HAVEPARAMS = true;
     d.F1 = 14, d.FH = 30;
     d.DFRONT = 0.5f, d.DREAR = 0.75f, d.DIA = 0.75f;
     d.TAU = 0.9f, d.SIGMA = 0.06f, d.N = 11;
@@ -25,7 +25,6 @@ Design eleven_elements() {
     d.D(1) = 0.06f * 2.0f * d.L(1);
     d.ZFEED = 200;
     d.TUBOD = 0.5f, d.SQ_s = "N", d.FEEDSP = 1.3708415f;
-    d.PV_s = "P";
     return d;
 }
 
@@ -43,10 +42,11 @@ struct RecordingScreen : ReportScreen {
     std::vector<std::string> events;
 };
 
-std::string report(Design& d, std::vector<std::string>* events = nullptr) {
+// The report as a printer takes it (no pauses), or as the screen takes it.
+std::string report(Design& d, std::vector<std::string>* events = nullptr, bool pauses = false) {
     ByteChannel out(true);
     RecordingScreen screen(out);
-    write_design_report(out, d, screen);
+    write_design_report(out, d, screen, pauses);
     if (events) *events = screen.events;
     return out.take();
 }
@@ -64,7 +64,7 @@ TEST(DesignReport, PrinterReportOfTheElevenElementDesign) {
     std::vector<std::string> events;
     EXPECT_EQ(report(d, &events), inches_fixture());
     EXPECT_TRUE(events.empty());  // no pause, no question, no message on a printer
-    EXPECT_EQ(d.HAVECALC, 1.0f);
+    EXPECT_TRUE(d.HAVECALC);
     EXPECT_EQ(d.NS, 10.0f);
     EXPECT_FLOAT_EQ(d.BL, 336.198f);
     EXPECT_EQ(d.X(10), d.BL);
@@ -99,9 +99,8 @@ TEST(DesignReport, FeedlineBlock) {
 
 TEST(DesignReport, ScreenReportPausesAfterEachTable) {
     Design d = eleven_elements();
-    d.PV_s = "v";
     std::vector<std::string> events;
-    const std::string text = report(d, &events);
+    const std::string text = report(d, &events, true);
     EXPECT_EQ(text, inches_fixture());
     const auto after_spacings = text.find("  \r\n  \r\nL( 1 )") + 4;
     const auto after_lengths = text.find("Characteristic Z");
@@ -130,7 +129,7 @@ TEST(DesignReport, TypedFeederImpedanceOfZeroGivesZeroInputResistance) {
     d.ZFEED = 0;
     ByteChannel out(true);
     RecordingScreen screen(out, 0.0f);
-    write_design_report(out, d, screen);
+    write_design_report(out, d, screen, false);
     EXPECT_EQ(d.RIN, 0.0f);
     EXPECT_NE(out.bytes().find("Characteristic Z of Feedline =   0 ohms\r\nFeedline"), std::string::npos);
     EXPECT_NE(out.bytes().find("Input Resistance =   0 ohms\r\n"), std::string::npos);
@@ -163,7 +162,7 @@ TEST(DesignReport, FourElementsAndWideValues) {
     Design d;
     start_up_values(d);
     d.F1 = 2, d.FH = 3, d.DFRONT = 1, d.DREAR = 2, d.TAU = 0.95f, d.SIGMA = 0.2f, d.N = 4;
-    d.L(1) = 3011.04f, d.D(1) = 600, d.ZFEED = 200, d.PV_s = "A";
+    d.L(1) = 3011.04f, d.D(1) = 600, d.ZFEED = 200;
     const std::string expected =
         " \r\n"
         "Calculation of Design: \r\n"
@@ -222,8 +221,8 @@ TEST(DesignReport, ArithmeticFailureLeavesTheDesignUncalculated) {
     d.DFRONT = 0;
     ByteChannel out(true);
     RecordingScreen screen(out);
-    EXPECT_THROW(write_design_report(out, d, screen), RuntimeFailure);
-    EXPECT_EQ(d.HAVECALC, 0.0f);
+    EXPECT_THROW(write_design_report(out, d, screen, false), RuntimeFailure);
+    EXPECT_FALSE(d.HAVECALC);
     EXPECT_EQ(out.bytes().find("Characteristic Z"), std::string::npos);  // lines before it stay written
     EXPECT_NE(out.bytes().find("L( 11 )"), std::string::npos);
 }

@@ -52,7 +52,7 @@ struct Drawn {
 Drawn draw(float l1, float l2, float l3, float x1, float x2, std::string_view keys = "") {
     Design d;
     start_up_values(d);
-    d.HAVECALC = 1, d.TITLE_s = "UNTITLED DESIGN ", d.N = 3, d.NS = 2;
+    d.HAVECALC = true, d.TITLE_s = "UNTITLED DESIGN ", d.N = 3, d.NS = 2;
     d.TAU = 0.9f, d.SIGMA = 0.06f, d.F1 = 14, d.FH = 30;
     d.L(1) = l1, d.L(2) = l2, d.L(3) = l3, d.X(1) = x1, d.X(2) = x2;
     HeadlessConsole con(parse_key_script(keys));
@@ -124,7 +124,7 @@ TEST(LayoutDrawing, EndToEndAfterTheReport) {
 
     // The report makes the drawing available: L(1) 430.149, boom 336.198 is 1:2.
     const test::Run r = run_keys(keys + "PV\n\n200\n\nPL");
-    EXPECT_EQ(r.design.HAVECALC, 1.0f);
+    EXPECT_TRUE(r.design.HAVECALC);
     EXPECT_EQ(r.shapes,
               "LINE 212 25 428 25\n"
               "LINE 223 45 417 45\n"

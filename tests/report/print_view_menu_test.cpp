@@ -86,7 +86,6 @@ std::string without_feedline_block(std::string report) {
     return report;
 }
 
-bool at_main_menu(const test::Run& r) { return r.screen.rfind("                             VELDAR 2.3   MAIN MENU\n", 0) == 0; }
 
 TEST_F(Printers, GuardWithoutParameters) {
     const test::Run r = run_keys(std::string(kToMenuInches) + "P");
@@ -104,7 +103,7 @@ TEST_F(Printers, MenuIgnoresOtherKeysAndMReturns) {
     EXPECT_EQ(r.screen, menu_screen());
     const test::Run back = run_keys(keys + "m");
     EXPECT_TRUE(at_main_menu(back));
-    EXPECT_EQ(back.design.HAVECALC, 0.0f);
+    EXPECT_FALSE(back.design.HAVECALC);
 }
 
 TEST_F(Printers, ReportOnLpt1InInches) {
@@ -128,7 +127,7 @@ TEST_F(Printers, ReportAfterEntryAloneAsksTheFeederImpedanceOnce) {
     const test::Run r = run_keys(keys);
     EXPECT_EQ(read(lpt1()), without_feedline_block(fixture("report/eleven_elements_inches.prn")));
     EXPECT_EQ(r.screen, screen_of({{1, "Printing job complete!"}, {2, "PRESS ENTER TO CONTINUE:"}}));
-    EXPECT_EQ(r.design.HAVECALC, 1.0f);
+    EXPECT_TRUE(r.design.HAVECALC);
     EXPECT_EQ(r.design.ZFEED, 200.0f);
     const std::string question = "Enter characteristic impedance of LP feedline:";
     const auto first = r.transcript.find(question);
@@ -158,11 +157,19 @@ TEST_F(Printers, PipedToACommand) {
     EXPECT_EQ(read((dir_ / "piped").string()), fixture("report/eleven_elements_inches.prn"));
 }
 
+// A printer that cannot be opened, refuses a write, refuses the last write
+// when it is closed (/dev/full), cannot be started, stops reading, or reads
+// everything and then ends badly: no word of success, the main menu, the
+// record as it was. A working printer, for contrast, does report success.
 TEST_F(Printers, FailingPrinterReturnsToTheMenuWithTheRecordUnchanged) {
     const test::Run before = run_keys(kCalculatedInches);
-    for (const std::string destination : {"/no/such/dir/lpt1.prn", "/dev/full", "|veldar-no-such-command", "|false"}) {
+    constexpr std::string_view kComplete = "Printing job complete!";
+    ASSERT_NE(run_keys(kCalculatedInches + "PP").transcript.find(kComplete), std::string::npos);
+    for (const std::string destination : {"/no/such/dir/lpt1.prn", "/dev/full", "|veldar-no-such-command", "|false",
+                                          "|sh -c cat>/dev/null;false"}) {
         route("VELDAR_LPT1", destination);
-        const test::Run r = run_keys(kCalculatedInches + "PP\n");  // Enter: the final prompt, if ever reached
+        const test::Run r = run_keys(kCalculatedInches + "PP");
+        EXPECT_EQ(r.transcript.find(kComplete), std::string::npos) << destination;
         EXPECT_TRUE(at_main_menu(r)) << destination;
         const Design& a = before.design;
         const Design& b = r.design;
@@ -197,7 +204,7 @@ TEST_F(Printers, FractionalElementCountIsRefusedBeforeAnythingIsPrinted) {
               "\n");
     EXPECT_FALSE(fs::exists(lpt1()));
     EXPECT_EQ(r.design.N, 5.5f);
-    EXPECT_EQ(r.design.HAVECALC, 0.0f);
+    EXPECT_FALSE(r.design.HAVECALC);
 }
 
 }  // namespace

@@ -21,14 +21,14 @@ using namespace shell_text;
 
 // A stand-in that names itself on a cleared screen and waits for Enter.
 template <char Key>
-void named(Console& con, Design&) {
+void named(Console& con, Design&, Answers&) {
     con.cls();
     con.print_line(std::string("activity ") + Key);
     wait_for_enter(con, "PRESS ENTER TO CONTINUE:");
 }
 
 // Stores a typed value, then more once the line is over.
-void asks_a_value(Console& con, Design& d) {
+void asks_a_value(Console& con, Design& d, Answers&) {
     con.cls();
     input_number(con, " Lowest frequency: ", d.F1);
     d.FH = 99;
@@ -36,19 +36,19 @@ void asks_a_value(Console& con, Design& d) {
 }
 
 // Changes the record part way, then fails in one of the ways a calculation can.
-void fails_by_call(Console& con, Design& d) {
+void fails_by_call(Console& con, Design& d, Answers&) {
     con.cls();
     con.print_line(" working");
     d.F1 = 14;
-    d.HAVEPARAMS = 1;
+    d.HAVEPARAMS = true;
     fail("cannot open file");
 }
-void fails_by_division(Console& con, Design& d) {
+void fails_by_division(Console& con, Design& d, Answers&) {
     con.cls();
     d.TAU = 0.9f;
     d.SIGMA = static_cast<float>(checked_div(1.0, static_cast<double>(d.BL)));
 }
-void fails_by_index(Console& con, Design& d) {
+void fails_by_index(Console& con, Design& d, Answers&) {
     con.cls();
     d.N = 52;
     d.L(d.N) = 1;
@@ -60,7 +60,7 @@ Run run_with(std::string_view script, const Activities& activities) {
     HeadlessConsole con(parse_key_script(script));
     Run r;
     try {
-        run_program(con, r.design, activities);
+        run_program(con, r.design, r.answers, activities);
     } catch (const InputExhausted&) {
     }
     r.screen = con.screen().text_dump();
@@ -82,7 +82,7 @@ TEST(MenuActivities, ReviewKeepsItsGuardUntilParametersExist) {
     EXPECT_EQ(run_with("N\nE", kNamed).screen,
               screen_of({{1, " You must enter design parameters first."}, {3, "PRESS ENTER TO CONTINUE:"}}));
     Activities with_params = kNamed;
-    with_params.enter = [](Console&, Design& d) { d.HAVEPARAMS = 1; };
+    with_params.enter = [](Console&, Design& d, Answers&) { d.HAVEPARAMS = true; };
     for (const char* key : {"E", "e"})
         EXPECT_EQ(run_with(std::string("N\nD") + key, with_params).screen,
                   screen_of({{1, "activity E"}, {2, "PRESS ENTER TO CONTINUE:"}}));
@@ -104,12 +104,27 @@ TEST(FailureRecovery, AbandonsTheActivitySilentlyAndKeepsTheRecord) {
     const auto r = run_with("N\nD", Activities{fails_by_call, named<'E'>, fails_by_call, fails_by_call,
                                                fails_by_call, fails_by_call});
     EXPECT_EQ(r.design.F1, 14.0f);          // the partial update stays
-    EXPECT_EQ(r.design.HAVEPARAMS, 1.0f);   // and the flag the activity set
+    EXPECT_TRUE(r.design.HAVEPARAMS);   // and the flag the activity set
     EXPECT_EQ(r.transcript, menu_once.transcript + "\f\n working\n" + since_last_clear(menu_once.transcript));
     EXPECT_EQ(run_with("N\nD", Activities{fails_by_division, named<'E'>, fails_by_call, fails_by_call,
                                           fails_by_call, fails_by_call})
                   .design.TAU,
               0.9f);
+}
+
+// Only the run-time failure is recovered from: a fault of the program itself
+// (a bad string index, memory exhausted) ends the run instead of quietly
+// bringing back the main menu, so that no test can take it for a recovery.
+void faults_by_string_index(Console&, Design&, Answers&) { (void)std::string("LPDA").at(9); }
+void faults_by_allocation(Console&, Design&, Answers&) { throw std::bad_alloc(); }
+
+TEST(FailureRecovery, ProgrammingErrorsAreNotRecoveredFrom) {
+    EXPECT_THROW(run_with("N\nD", Activities{faults_by_string_index, named<'E'>, named<'C'>, named<'S'>, named<'R'>,
+                                              named<'P'>}),
+                 std::out_of_range);
+    EXPECT_THROW(run_with("N\nC", Activities{named<'D'>, named<'E'>, faults_by_allocation, named<'S'>, named<'R'>,
+                                              named<'P'>}),
+                 std::bad_alloc);
 }
 
 TEST(FailureRecovery, EveryTimeAndWithTheEventKeysStillActive) {

@@ -18,16 +18,17 @@ const std::string kMetricPrompt = "Do you wish to use metric dimensions? (Y/N)";
 TEST(StartUp, FreshRecordWhateverItHeldBefore) {
     HeadlessConsole con(parse_key_script(""));
     Design d;
+    Answers a;
     d.F1 = 14;
-    d.HAVEPARAMS = 1;
+    d.HAVEPARAMS = true;
     d.L(51) = 3;
     d.TITLE_s = "old";
     d.M_s = "Y";
-    EXPECT_THROW(run_program(con, d), InputExhausted);
+    EXPECT_THROW(run_program(con, d, a), InputExhausted);
     EXPECT_EQ(d.TITLE_s, " Untitled Design ");
     EXPECT_EQ(d.LOGE, 0.434294f);
     EXPECT_EQ(d.F1, 0.0f);
-    EXPECT_EQ(d.HAVEPARAMS, 0.0f);
+    EXPECT_FALSE(d.HAVEPARAMS);
     EXPECT_EQ(d.L(51), 0.0f);
     EXPECT_EQ(d.M_s, "");
 }
@@ -37,19 +38,19 @@ TEST(TitleScreen, WaitsIgnoringEveryKeyButYAndN) {
     EXPECT_EQ(idle.screen, fixture("shell/title_screen.txt"));
     const auto r = run_keys("xq1 \n{Up}{Esc}{Bksp}{Enter}\x01\xe9{{");
     EXPECT_EQ(r.transcript, idle.transcript);
-    EXPECT_EQ(r.design.INSTR_s, "");
+    EXPECT_EQ(r.answers.INSTR_s, "");
 }
 
 TEST(TitleScreen, NGoesToTheMetricQuestionAndYToThePages) {
     for (const char* key : {"N", "n"}) {
         const auto r = run_keys(key);
         EXPECT_EQ(r.screen, screen_of({{2, kMetricPrompt}})) << key;
-        EXPECT_EQ(r.design.INSTR_s, key);
+        EXPECT_EQ(r.answers.INSTR_s, key);
     }
     for (const char* key : {"Y", "y"}) {
         const auto r = run_keys(key);
         EXPECT_EQ(r.screen, fixture("shell/help_page_1.txt")) << key;
-        EXPECT_EQ(r.design.INSTR_s, key);
+        EXPECT_EQ(r.answers.INSTR_s, key);
     }
 }
 
@@ -119,7 +120,8 @@ TEST(ExitScreen, EClearsTheScreenAndEndsTheRun) {
     for (const char* key : {"E", "e"}) {
         HeadlessConsole con(parse_key_script(std::string("N\nQ") + key + "QD"));
         Design d;
-        run_program(con, d);  // returns: the program has ended
+        Answers a;
+        run_program(con, d, a);  // returns: the program has ended
         EXPECT_EQ(con.keys_left(), 2u) << key;
         EXPECT_EQ(con.screen().text_dump(), screen_of({}));
         EXPECT_EQ(con.screen().shapes_dump(), "");

@@ -14,7 +14,7 @@ namespace veldar::test {
 Run run_keys(std::string_view script) {
     HeadlessConsole con(parse_key_script(script));
     Run r;
-    run_session(con, r.design);
+    run_session(con, r.design, r.answers);
     r.screen = con.screen().text_dump();
     r.transcript = con.screen().transcript();
     r.shapes = con.screen().shapes_dump();

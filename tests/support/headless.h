@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/answers.h"
 #include "model/record.h"
 
 namespace veldar::test {
@@ -13,6 +14,7 @@ struct Run {
     std::string transcript;  // everything shown since start-up
     std::string shapes;      // LINE/CIRCLE rows drawn since the last clear
     Design design;           // the record when the run ended
+    Answers answers;         // what was typed at the dialogues
 };
 
 Run run_keys(std::string_view script);
@@ -21,6 +23,10 @@ Run run_keys(std::string_view script);
 // empty metric answer) or in metric units.
 inline constexpr std::string_view kToMenuInches = "N\n";
 inline constexpr std::string_view kToMenuMetric = "Ny\n";
+
+// The title row of the main menu, and whether a run ended with the main menu shown.
+inline constexpr std::string_view kMainMenuTitle = "                             VELDAR 2.3   MAIN MENU\n";
+inline bool at_main_menu(const Run& r) { return r.screen.compare(0, kMainMenuTitle.size(), kMainMenuTitle) == 0; }
 
 // Reads a fixture file below tests/fixtures.
 std::string fixture(std::string_view name);

@@ -13,16 +13,18 @@ namespace {
 using test::lines_of;
 
 TEST(AoMnFile, ElevenElementDesignFixtures) {
-    const Design d = test::eleven_element_design_with_answers();
-    EXPECT_EQ(ao_mn_file(d, false), test::fixture("files/eleven_ao.ant"));
-    EXPECT_EQ(ao_mn_file(d, true), test::fixture("files/eleven_ao_terminated.ant"));
+    const Design d = test::eleven_element_design();
+    const Answers a = test::eleven_element_answers();
+    EXPECT_EQ(ao_mn_file(d, a, false), test::fixture("files/eleven_ao.ant"));
+    EXPECT_EQ(ao_mn_file(d, a, true), test::fixture("files/eleven_ao_terminated.ant"));
 }
 
 TEST(AoMnFile, TwelveElementsWorkedLinesAndCounts) {
     Design d = test::round_number_design(12);
-    d.FEEDCC = 2;
-    d.SHORTD = 10;
-    auto lines = lines_of(ao_mn_file(d, false));
+    Answers a;
+    a.FEEDCC = 2;
+    a.SHORTD = 10;
+    auto lines = lines_of(ao_mn_file(d, a, false));
     // 5 header lines, 12 element blocks of 3, one more blank pair, 22 feeder
     // wires, the source wire, the source block of 4.
     ASSERT_EQ(lines.size(), 5u + 36 + 1 + 22 + 1 + 4);
@@ -40,7 +42,7 @@ TEST(AoMnFile, TwelveElementsWorkedLinesAndCounts) {
     EXPECT_EQ(lines[67], "Wire  47 , Center");
     EXPECT_EQ(lines[68], "  ");
 
-    lines = lines_of(ao_mn_file(d, true));
+    lines = lines_of(ao_mn_file(d, a, true));
     ASSERT_EQ(lines.size(), 5u + 5 + 36 + 1 + 22 + 1 + 4);
     EXPECT_EQ(lines[3], " 51 6061-T6 Wires, Inches");
     EXPECT_EQ(lines[5], " 1 -10 -6.35  1 -10  0  1  .5 ");
@@ -54,8 +56,9 @@ TEST(AoMnFile, TwelveElementsWorkedLinesAndCounts) {
 
 TEST(AoMnFile, NoFeederSpacingPutsEverythingAtZero) {
     Design d = test::round_number_design(2);
-    d.FEEDCC = 0;
-    const auto lines = lines_of(ao_mn_file(d, false));
+    Answers a;
+    a.FEEDCC = 0;
+    const auto lines = lines_of(ao_mn_file(d, a, false));
     EXPECT_EQ(lines[5], " 1  0 -63.5  0  0  0  0  .5 ");
     EXPECT_EQ(lines[6], " 1  0  0  0  0  63.5  0  .5 ");
     EXPECT_EQ(lines[13], " 1  0  0  0  20.5  0  0  .5 ");
@@ -64,8 +67,9 @@ TEST(AoMnFile, NoFeederSpacingPutsEverythingAtZero) {
 
 TEST(AoMnFile, FractionalElementCount) {
     Design d = test::round_number_design(4.5f);
-    d.FEEDCC = 2;
-    const auto lines = lines_of(ao_mn_file(d, false));
+    Answers a;
+    a.FEEDCC = 2;
+    const auto lines = lines_of(ao_mn_file(d, a, false));
     ASSERT_EQ(lines.size(), 5u + 12 + 1 + 6 + 1 + 4);
     EXPECT_EQ(lines[3], " 17 6061-T6 Wires, Inches");
     EXPECT_EQ(lines[22], " 1  41  0  1  61.5  0  1  .5 ");  // feeder section 3 is the last

@@ -13,18 +13,20 @@ namespace {
 using test::lines_of;
 
 TEST(NecWiresFile, ElevenElementDesignFixtures) {
-    const Design d = test::eleven_element_design_with_answers();
-    EXPECT_EQ(nec_wires_file(d, {false, false}), test::fixture("files/eleven_wires_plain.ant"));
-    EXPECT_EQ(nec_wires_file(d, {false, true}), test::fixture("files/eleven_wires_plain_terminated.ant"));
-    EXPECT_EQ(nec_wires_file(d, {true, true}), test::fixture("files/eleven_wires_swept_terminated.ant"));
+    const Design d = test::eleven_element_design();
+    const Answers a = test::eleven_element_answers();
+    EXPECT_EQ(nec_wires_file(d, a, {false, false}), test::fixture("files/eleven_wires_plain.ant"));
+    EXPECT_EQ(nec_wires_file(d, a, {false, true}), test::fixture("files/eleven_wires_plain_terminated.ant"));
+    EXPECT_EQ(nec_wires_file(d, a, {true, true}), test::fixture("files/eleven_wires_swept_terminated.ant"));
 }
 
 TEST(NecWiresFile, WorkedLinesPlainTwelveElements) {
     Design d = test::round_number_design(12);
-    d.NWDESC_s = "test";
-    d.NWGND_s = "FREE SPACE SYMMETRIC";
-    d.FMODEL = 14.5f;
-    const auto lines = lines_of(nec_wires_file(d, {false, false}));
+    Answers a;
+    a.NWDESC_s = "test";
+    a.NWGND_s = "FREE SPACE SYMMETRIC";
+    a.FMODEL = 14.5f;
+    const auto lines = lines_of(nec_wires_file(d, a, {false, false}));
     ASSERT_EQ(lines.size(), 5u + 12 + 4 + 1 + 11);
     EXPECT_EQ(lines[0], "test");
     EXPECT_EQ(lines[1], "FREE SPACE SYMMETRIC");
@@ -45,7 +47,8 @@ TEST(NecWiresFile, WorkedLinesPlainTwelveElements) {
 // the first and last feeder sections of each shape.
 TEST(NecWiresFile, WireNumberingOfEveryShape) {
     Design d = test::round_number_design(12);
-    d.SHORTD = 10;
+    Answers a;
+    a.SHORTD = 10;
     struct Case {
         WiresShape shape;
         const char* count;
@@ -65,7 +68,7 @@ TEST(NecWiresFile, WireNumberingOfEveryShape) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        const auto lines = lines_of(nec_wires_file(d, c.shape));
+        const auto lines = lines_of(nec_wires_file(d, a, c.shape));
         const std::size_t wires = std::stoul(c.count);
         EXPECT_EQ(lines[3], std::string(c.count) + "6061-T6 Wires, Inches");
         const std::size_t source = 5 + wires + 2;
@@ -86,21 +89,31 @@ TEST(NecWiresFile, WireNumberingOfEveryShape) {
 // centre section; by 30 degrees the tips move forward by L/2 sin a.
 TEST(NecWiresFile, SweptElementWires) {
     Design d = test::round_number_design(2);
-    d.SWANG = 0;
-    auto lines = lines_of(nec_wires_file(d, {true, false}));
+    Answers a;
+    a.SWANG = 0;
+    auto lines = lines_of(nec_wires_file(d, a, {true, false}));
     EXPECT_EQ(lines[5], " 1  0 -6.35  0  0  6.35  0  .5 ");
     EXPECT_EQ(lines[6], " 1  0 -6.35  0  0 -63.5  0  .5 ");
     EXPECT_EQ(lines[7], " 1  0  6.35  0  0  63.5  0  .5 ");
-    d.SWANG = 30;  // a = 30 * 3.14 / 180: sin a = .4997701, cos a = .8661582
-    lines = lines_of(nec_wires_file(d, {true, false}));
+    a.SWANG = 30;  // a = 30 * 3.14 / 180: sin a = .4997701, cos a = .8661582
+    lines = lines_of(nec_wires_file(d, a, {true, false}));
     EXPECT_EQ(lines[9], " 1  20.5 -6.1  0  50.98598 -52.83564  0  .5 ");
     EXPECT_EQ(lines[10], " 1  20.5  6.1  0  50.98598  52.83564  0  .5 ");
+    // By 90 degrees the arms lie almost along the boom, where the single 3.14
+    // shows: a = 90 * 3.1400001 / 180, cos a = 7.962743E-4 (with a double
+    // 3.14 it would be 7.963267E-4 and the y ends 5.056675E-02 and 4.857593E-02).
+    a.SWANG = 90;
+    lines = lines_of(nec_wires_file(d, a, {true, false}));
+    EXPECT_EQ(lines[6], " 1  0 -6.35  0  63.49998 -5.056341E-02  0  .5 ");
+    EXPECT_EQ(lines[7], " 1  0  6.35  0  63.49998  5.056341E-02  0  .5 ");
+    EXPECT_EQ(lines[9], " 1  20.5 -6.1  0  81.49998 -4.857273E-02  0  .5 ");
 }
 
 // A fractional N: the element loop stops at 4, the counts keep the fraction.
 TEST(NecWiresFile, FractionalElementCount) {
     const Design d = test::round_number_design(4.5f);
-    const auto lines = lines_of(nec_wires_file(d, {false, false}));
+    Answers a;
+    const auto lines = lines_of(nec_wires_file(d, a, {false, false}));
     ASSERT_EQ(lines.size(), 5u + 4 + 4 + 1 + 3);
     EXPECT_EQ(lines[3], " 4.5 6061-T6 Wires, Inches");
     EXPECT_EQ(lines[11], "Wire  4.5 , Center");
