@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "frontends/headless/headless_console.h"
+#include "frontends/terminal/terminal_console.h"
 #include "model/answers.h"
 #include "model/record.h"
-#include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
-#include "frontends/terminal/terminal_console.h"
 #include "shell/app.h"
 
 namespace {

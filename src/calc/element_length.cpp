@@ -5,9 +5,9 @@
 namespace veldar {
 namespace {
 
-constexpr float kThin = 6022.08f;       // inch-MHz, ratio 105 or more
-constexpr float kReference = 5904.0f;   // inch-MHz
-constexpr float kThick = 5785.92f;      // inch-MHz, ratio below 85
+constexpr float kThin = 6022.08f;      // inch-MHz, ratio 105 or more
+constexpr float kReference = 5904.0f;  // inch-MHz
+constexpr float kThick = 5785.92f;     // inch-MHz, ratio below 85
 constexpr float kThinRatio = 105.0f;
 constexpr float kThickRatio = 85.0f;
 

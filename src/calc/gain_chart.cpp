@@ -15,15 +15,15 @@ constexpr float kBelowAll = -1.0e30f;
 
 constexpr Band kFrontToBack[] = {{kBelowAll, 8}, {0.80f, 12}, {0.85f, 16}, {0.90f, 20}, {0.93f, 25}, {0.96f, 30}};
 
-constexpr Band kColumnA[] = {{kBelowAll, 6.0f}, {0.86f, 6.5f}, {0.895f, 7.0f}, {0.92f, 7.5f}, {0.95f, 8.0f},
-                             {0.97f, 8.5f}};
+constexpr Band kColumnA[] = {{kBelowAll, 6.0f}, {0.86f, 6.5f}, {0.895f, 7.0f},
+                             {0.92f, 7.5f},     {0.95f, 8.0f}, {0.97f, 8.5f}};
 constexpr Band kColumnB[] = {{kBelowAll, 6.0f}, {0.80f, 6.25f}, {0.84f, 6.5f}, {0.86f, 7.0f},
                              {0.90f, 7.5f},     {0.92f, 8.0f},  {0.95f, 8.5f}, {0.96f, 9.0f}};
 constexpr Band kColumnC[] = {{kBelowAll, 6.5f}, {0.82f, 7.0f}, {0.86f, 7.5f}, {0.90f, 8.0f},
                              {0.93f, 8.5f},     {0.95f, 9.0f}, {0.96f, 9.5f}};
 constexpr Band kColumnD[] = {{kBelowAll, 6.5f}, {0.80f, 7.0f}, {0.85f, 7.5f}, {0.89f, 8.0f},
                              {0.91f, 8.5f},     {0.93f, 9.0f}, {0.95f, 9.5f}, {0.96f, 10.0f}};
-constexpr Band kColumnE[] = {{kBelowAll, 6.0f}, {0.80f, 6.5f},  {0.84f, 7.0f}, {0.86f, 7.5f}, {0.89f, 8.0f},
+constexpr Band kColumnE[] = {{kBelowAll, 6.0f}, {0.80f, 6.5f},  {0.84f, 7.0f}, {0.86f, 7.5f},  {0.89f, 8.0f},
                              {0.91f, 8.5f},     {0.925f, 9.0f}, {0.94f, 9.5f}, {0.95f, 10.0f}, {0.96f, 10.5f}};
 
 // A SIGMA column holds designs up to and including `upto`.

@@ -10,8 +10,7 @@ namespace veldar {
 
 // Store a computed value in single precision; a value beyond its range is an overflow.
 inline float single(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
-        fail("overflow");
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) fail("overflow");
     return static_cast<float>(v);
 }
 

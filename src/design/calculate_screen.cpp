@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "calc/units.h"
 #include "calc/element_table.h"
+#include "calc/units.h"
 #include "core/checked_math.h"
 #include "design/feeder_screen.h"
 #include "format/free_format.h"
@@ -13,8 +13,6 @@
 
 namespace veldar {
 namespace {
-
-
 
 std::string index_text(int i) { return template_format(static_cast<float>(i), "##"); }
 
@@ -76,8 +74,8 @@ void run_calculation(Console& con, Design& d, Answers& a) {
     d.LDFRONT = front_ratio(d);
     con.print_line(" Front Length/Diameter = " + template_format(d.LDFRONT, "###.#"));
     con.print_line("  ");
-    con.print_line(" Cumulative Element Length = " + free_format(d.LSUM) + " inches or " +
-                   free_format(metres(d.LSUM)) + " meters");
+    con.print_line(" Cumulative Element Length = " + free_format(d.LSUM) + " inches or " + free_format(metres(d.LSUM)) +
+                   " meters");
 
     if (d.LDFRONT < 9.0f) {
         refuse_design(con, kFrontDiameterTooLarge);

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "calc/derivation.h"
 #include "calc/gain_chart.h"
 #include "calc/units.h"
-#include "calc/derivation.h"
 #include "design/gain_estimate_screen.h"
 #include "format/free_format.h"
 #include "format/template_format.h"
@@ -13,26 +13,23 @@
 namespace veldar {
 namespace {
 
-
-
-
 void print_first_spacing(Console& con, const Design& d) {
     con.print_line("Initial Spacing D(1) = " + (d.metric() ? template_format(metres(d.D(1)), "###.#") + " meters"
-                                                          : template_format(d.D(1), "###.###") + " inches"));
+                                                           : template_format(d.D(1), "###.###") + " inches"));
 }
 
 void print_longest_element(Console& con, const Design& d, const char* inch_template) {
     con.print_line("Longest Element L(1) = " + (d.metric() ? template_format(metres(d.L(1)), "###.###") + " meters"
-                                                          : template_format(d.L(1), inch_template) + " inches"));
+                                                           : template_format(d.L(1), inch_template) + " inches"));
 }
 
 void print_gain(Console& con, const Design& d) {
-    con.print_line("Approx. Gain = " + free_format(d.GAIN) + " dBi" + " ( " + free_format(gain_dbd(d)) +
-                   " dBd )");
+    con.print_line("Approx. Gain = " + free_format(d.GAIN) + " dBi" + " ( " + free_format(gain_dbd(d)) + " dBd )");
 }
 
 void print_front_to_back(Console& con, const Design& d) {
-    con.print_line("Front-to-Back = " + free_format(front_to_back_low(d)) + " to " + free_format(front_to_back_high(d)) + " dB");
+    con.print_line("Front-to-Back = " + free_format(front_to_back_low(d)) + " to " +
+                   free_format(front_to_back_high(d)) + " dB");
 }
 
 void finish(Console& con, Design& d) {
@@ -46,8 +43,7 @@ void finish(Console& con, Design& d) {
 void show_boom_path_summary(Console& con, Design& d) {
     derive_first_spacing_from_boom(d);
     con.print_line("TAU = " + template_format(d.TAU, "#.##"));
-    if (d.TAU < kLowestUsableTau)
-        con.print_line(" TAU is outside of useable range  -  please select more elements.");
+    if (d.TAU < kLowestUsableTau) con.print_line(" TAU is outside of useable range  -  please select more elements.");
     print_first_spacing(con, d);
     derive_longest_element(d);
     derive_sigma(d);

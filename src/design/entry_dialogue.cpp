@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "calc/units.h"
 #include "calc/derivation.h"
+#include "calc/units.h"
 #include "core/checked_math.h"
 #include "design/derivation_summary.h"
 #include "format/template_format.h"
@@ -44,7 +44,6 @@ void ask_highest_frequency(Console& con, Design& d) {
         }
     }
 }
-
 
 void ask_diameters(Console& con, Design& d) {
     for (;;) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "calc/units.h"
 #include "calc/feedline.h"
+#include "calc/units.h"
 #include "core/checked_math.h"
 #include "format/free_format.h"
 #include "format/template_format.h"
@@ -11,7 +11,6 @@
 
 namespace veldar {
 namespace {
-
 
 // The two tubes in section with their field lines, above the title.
 void draw_sketch(Console& con) {
@@ -24,7 +23,6 @@ void draw_sketch(Console& con) {
     con.line(318, 67, 383, 2);
     con.line(332, 75, 406, 1);
 }
-
 
 }  // namespace
 
@@ -50,8 +48,7 @@ void run_feedline_utility(Console& con, Design& d) {
         input_number(con, " Enter the feedline tubing O.D. or side length in mm: ", d.TUBOD);
         d.TUBOD = inches_from_millimetres(d.TUBOD);
     } else {
-        input_number(con, " Enter the feedline tubing O.D. or side length in inches: ", d.TUBOD,
-                     Prompt::QuestionMark);
+        input_number(con, " Enter the feedline tubing O.D. or side length in inches: ", d.TUBOD, Prompt::QuestionMark);
     }
 
     // The spacing is worked from the effective O.D.; the record keeps the size as entered.
@@ -63,8 +60,7 @@ void run_feedline_utility(Console& con, Design& d) {
                        " mm  (CENTER-TO-CENTER)");
         con.print_line("     Feedline tubing O.D. = " + template_format(millimetres(d.TUBOD), "##.#") + " mm");
     } else {
-        con.print_line("     Feedline spacing = " + template_format(d.FEEDSP, "#.###") +
-                       " inches  (CENTER-TO-CENTER)");
+        con.print_line("     Feedline spacing = " + template_format(d.FEEDSP, "#.###") + " inches  (CENTER-TO-CENTER)");
         con.print_line("     Feedline tubing O.D. = " + template_format(d.TUBOD, "#.###") + " inch");
     }
     con.print_line(" ");

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kRightColumn = 40;
 
-
-
 // Electrical values down the left side; the estimate runs after the SIGMA row
 // and its message, if any, pushes the gain rows down by one.
 void left_column(ScreenChannel& out, Console& con, Design& d) {

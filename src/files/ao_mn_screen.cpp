@@ -1,7 +1,7 @@
-#include "writers/ao_mn_file.h"
 #include "files/save_screens.h"
 #include "platform/atomic_file.h"
 #include "ui/input.h"
+#include "writers/ao_mn_file.h"
 
 namespace veldar {
 

@@ -1,8 +1,8 @@
 #include "core/checked_math.h"
-#include "writers/nec_deck.h"
 #include "files/save_screens.h"
 #include "platform/atomic_file.h"
 #include "ui/input.h"
+#include "writers/nec_deck.h"
 
 namespace veldar {
 

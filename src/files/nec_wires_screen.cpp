@@ -1,8 +1,8 @@
 #include "core/checked_math.h"
-#include "writers/nec_wires_file.h"
 #include "files/save_screens.h"
 #include "platform/atomic_file.h"
 #include "ui/input.h"
+#include "writers/nec_wires_file.h"
 
 namespace veldar {
 

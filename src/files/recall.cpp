@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "core/failure.h"
-#include "writers/lpa_file.h"
 #include "files/lpa_listing.h"
 #include "platform/directory_listing.h"
 #include "ui/input.h"
+#include "writers/lpa_file.h"
 
 namespace veldar {
 

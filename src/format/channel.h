@@ -11,11 +11,11 @@ class Channel {
 public:
     virtual ~Channel() = default;
 
-    Channel& text(std::string_view s);                    // a text item, unchanged
-    Channel& number(float v);                             // free format with its trailing blank
-    Channel& templ(float v, std::string_view tmpl);       // through a "#" template
-    Channel& zone();                                      // pad to the next zone (1, 15, 29, 43, 57, 71)
-    Channel& end_line();                                  // end the statement's line
+    Channel& text(std::string_view s);               // a text item, unchanged
+    Channel& number(float v);                        // free format with its trailing blank
+    Channel& templ(float v, std::string_view tmpl);  // through a "#" template
+    Channel& zone();                                 // pad to the next zone (1, 15, 29, 43, 57, 71)
+    Channel& end_line();                             // end the statement's line
     Channel& line(std::string_view s) { return text(s).end_line(); }
 
     virtual int column() const = 0;  // 1-based current column

@@ -13,13 +13,13 @@ struct Answers {
     std::string INSTR_s;
 
     // Menu keys and questions.
-    std::string K_s;      // main menu
-    std::string QUIT_s;   // exit screen
-    std::string TS_s;     // design on TAU and SIGMA?
-    std::string EDIT_s;   // review screen: edit?
-    std::string ANSK_s;   // feedline utility? / commas in the NEC-2 deck?
-    std::string PV_s;     // print/view menu
-    std::string SV_s;     // save menu
+    std::string K_s;     // main menu
+    std::string QUIT_s;  // exit screen
+    std::string TS_s;    // design on TAU and SIGMA?
+    std::string EDIT_s;  // review screen: edit?
+    std::string ANSK_s;  // feedline utility? / commas in the NEC-2 deck?
+    std::string PV_s;    // print/view menu
+    std::string SV_s;    // save menu
 
     // File names.
     std::string LPAF_s, NWF_s, AOF_s, NECF_s;

@@ -19,7 +19,7 @@ struct Design {
 
     // Identity and units.
     std::string TITLE_s;
-    std::string M_s;  // the metric answer as typed ("y" stored as "Y")
+    std::string M_s;                            // the metric answer as typed ("y" stored as "Y")
     bool metric() const { return M_s == "Y"; }  // metric entry and display
 
     // Design quantities.

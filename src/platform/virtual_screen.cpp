@@ -76,7 +76,8 @@ void VirtualScreen::backspace() {
 void VirtualScreen::paint_cell(int row, int col) {
     // Runs for every character printed: one pointer walk down the cell's 14 pixel rows.
     const auto ch = static_cast<unsigned char>(cells_[index(row, col)]);
-    std::uint8_t* p = pixels_.data() + static_cast<std::ptrdiff_t>((row - 1) * kCellHeight * kWidth + (col - 1) * kCellWidth);
+    std::uint8_t* p =
+        pixels_.data() + static_cast<std::ptrdiff_t>((row - 1) * kCellHeight * kWidth + (col - 1) * kCellWidth);
     for (std::size_t dy = 0; dy < kCellHeight; ++dy, p += kWidth) {
         const std::uint8_t bits = font_ ? font_->glyphs[ch][dy] : 0;
         if (bits == 0) {
@@ -159,8 +160,7 @@ std::string VirtualScreen::shapes_dump() const {
         if (s.kind == Shape::Kind::Line)
             out += "LINE " + std::to_string(s.a) + " " + std::to_string(s.b) + " " + std::to_string(s.c) + " " +
                    std::to_string(s.d) + "\n";
-        else
-            out += "CIRCLE " + std::to_string(s.a) + " " + std::to_string(s.b) + " " + std::to_string(s.c) + "\n";
+        else out += "CIRCLE " + std::to_string(s.a) + " " + std::to_string(s.b) + " " + std::to_string(s.c) + "\n";
     }
     return out;
 }

@@ -30,11 +30,11 @@ public:
     VirtualScreen();
 
     // Display operations the program uses.
-    void clear();                            // blank text and pixels, cursor to row 1, column 1
-    void locate(int row, int col);           // place the cursor (1-based)
-    void put_text(std::string_view text);    // characters at the cursor, wrapping after column 80
-    void new_line();                         // end the line: column 1 of the next row, scrolling at row 25
-    void backspace();                        // erase the character left of the cursor (line editing)
+    void clear();                          // blank text and pixels, cursor to row 1, column 1
+    void locate(int row, int col);         // place the cursor (1-based)
+    void put_text(std::string_view text);  // characters at the cursor, wrapping after column 80
+    void new_line();                       // end the line: column 1 of the next row, scrolling at row 25
+    void backspace();                      // erase the character left of the cursor (line editing)
     void line(int x1, int y1, int x2, int y2);
     void circle(int x, int y, int r);
 
@@ -42,8 +42,8 @@ public:
     int row() const { return row_; }
     int col() const { return col_ > kCols ? kCols : col_; }
     char cell(int row, int col) const { return cells_[index(row, col)]; }
-    std::string row_text(int row) const;       // one text row with trailing blanks removed
-    std::string text_dump() const;             // all 25 rows, each followed by "\n"
+    std::string row_text(int row) const;  // one text row with trailing blanks removed
+    std::string text_dump() const;        // all 25 rows, each followed by "\n"
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     const std::vector<Shape>& shapes() const { return shapes_; }  // drawn since the last clear
     std::string shapes_dump() const;

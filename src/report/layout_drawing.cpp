@@ -1,5 +1,3 @@
-#include "ui/guards.h"
-#include "ui/screen_channel.h"
 #include "report/layout_drawing.h"
 
 #include <cmath>
@@ -9,7 +7,9 @@
 #include "core/checked_math.h"
 #include "format/rounding.h"
 #include "platform/devices.h"
+#include "ui/guards.h"
 #include "ui/input.h"
+#include "ui/screen_channel.h"
 
 namespace veldar {
 namespace {
@@ -49,8 +49,7 @@ void caption_block(Console& con, const Design& d) {
 LayoutScaleTests layout_scale_tests(float rear_length, float boom) {
     return {
         rear_length < 500.0f,
-        boom < 160.0f && rear_length < 250.0f,
-        boom > 325.0f || rear_length >= 500.0f,
+        boom < 160.0f && rear_length<250.0f, boom> 325.0f || rear_length >= 500.0f,
         boom > 650.0f || rear_length >= 1000.0f,
     };
 }

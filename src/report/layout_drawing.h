@@ -19,8 +19,8 @@ struct LayoutScaleTests {
 };
 
 struct LayoutScale {
-    float length_divisor;  // half-length of element I = L(I) / divisor
-    float boom_divisor;    // y of element I = X(I-1) / divisor + 25
+    float length_divisor;      // half-length of element I = L(I) / divisor
+    float boom_divisor;        // y of element I = X(I-1) / divisor + 25
     std::string_view caption;  // empty for 1:1
 };
 

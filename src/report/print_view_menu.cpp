@@ -1,5 +1,3 @@
-#include "ui/guards.h"
-#include "ui/screen_channel.h"
 #include "report/print_view_menu.h"
 
 #include <memory>
@@ -8,24 +6,19 @@
 #include "calc/element_table.h"
 #include "design/calculate_screen.h"
 #include "platform/devices.h"
-#include "writers/design_report.h"
 #include "report/layout_drawing.h"
+#include "ui/guards.h"
 #include "ui/input.h"
+#include "ui/screen_channel.h"
+#include "writers/design_report.h"
 
 namespace veldar {
 namespace {
 
 constexpr std::string_view kMenuRows[] = {
-    "  ",
-    "                Print Design on LPT1          = P",
-    " ",
-    "                Print Design on LPT2          = A",
-    " ",
-    "                View Design on Screen         = V",
-    " ",
-    "                View Layout on Screen         = L",
-    " ",
-    "                Return to Main Menu           = M",
+    "  ", "                Print Design on LPT1          = P", " ", "                Print Design on LPT2          = A",
+    " ",  "                View Design on Screen         = V", " ", "                View Layout on Screen         = L",
+    " ",  "                Return to Main Menu           = M",
 };
 
 constexpr std::string_view kContinue = "PRESS ENTER TO CONTINUE:";

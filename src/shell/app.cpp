@@ -1,8 +1,8 @@
 #include "shell/app.h"
 
 #include "core/failure.h"
-#include "ui/events.h"
 #include "shell/screens.h"
+#include "ui/events.h"
 
 namespace veldar {
 namespace {

@@ -1,14 +1,14 @@
 #include <string_view>
 
+#include "design/calculate_screen.h"
 #include "design/entry_dialogue.h"
 #include "design/review_screen.h"
-#include "design/calculate_screen.h"
-#include "files/save_menu.h"
 #include "files/recall.h"
+#include "files/save_menu.h"
 #include "report/print_view_menu.h"
+#include "shell/screens.h"
 #include "ui/guards.h"
 #include "ui/input.h"
-#include "shell/screens.h"
 
 namespace veldar {
 namespace {
@@ -42,10 +42,9 @@ constexpr std::string_view kMenuRows[] = {
 // The four-element sketch beside the labels: element halves either side of
 // the gap at x = 310..330, then the crossed feeder between them.
 constexpr int kSketch[14][4] = {
-    {190, 230, 310, 230}, {330, 230, 450, 230}, {203, 260, 310, 260}, {330, 260, 437, 260},
-    {215, 287, 310, 287}, {330, 287, 425, 287}, {226, 311, 310, 311}, {330, 311, 414, 311},
-    {310, 230, 330, 260}, {330, 230, 310, 260}, {310, 260, 330, 287}, {330, 260, 310, 287},
-    {310, 287, 330, 311}, {330, 287, 310, 311},
+    {190, 230, 310, 230}, {330, 230, 450, 230}, {203, 260, 310, 260}, {330, 260, 437, 260}, {215, 287, 310, 287},
+    {330, 287, 425, 287}, {226, 311, 310, 311}, {330, 311, 414, 311}, {310, 230, 330, 260}, {330, 230, 310, 260},
+    {310, 260, 330, 287}, {330, 260, 310, 287}, {310, 287, 330, 311}, {330, 287, 310, 311},
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/input.h"
 #include "shell/screens.h"
+#include "ui/input.h"
 
 namespace veldar {
 

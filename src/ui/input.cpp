@@ -14,9 +14,7 @@ std::string read_raw_line(Console& con) {
     for (;;) {
         const Key k = con.read_key();
         switch (k.kind) {
-            case Key::Kind::Enter:
-                con.screen().new_line();
-                return line;
+            case Key::Kind::Enter: con.screen().new_line(); return line;
             case Key::Kind::Backspace:
                 if (!line.empty()) {
                     line.pop_back();
@@ -110,7 +108,8 @@ void wait_for_enter(Console& con, std::string_view prompt, Prompt style) {
 }
 
 void wait_for_enter_holding_help(Console& con, std::string_view prompt) {
-    prompted_entry(con, prompt, Prompt::Plain, parse_string_entry, [](const std::string&) {}, true);
+    prompted_entry(
+        con, prompt, Prompt::Plain, parse_string_entry, [](const std::string&) {}, true);
 }
 
 bool take_held_help(Console& con) {

@@ -38,7 +38,7 @@ std::string ao_mn_file(const Design& d, const Answers& a, bool terminated) {
     for (int i = 1; i <= last; ++i) {
         const float x = d.X(i - 1);
         const float left_z = i % 2 == 0 ? h : neg(h);  // (-1)^I * h
-        const float right_z = neg(left_z);              // (-1)^(I-1) * h
+        const float right_z = neg(left_z);             // (-1)^(I-1) * h
         wire_line(out, {x, single(-static_cast<double>(d.L(i)) / 2.0), left_z}, {x, 0, left_z}, dia);
         wire_line(out, {x, 0, right_z}, {x, single(static_cast<double>(d.L(i)) / 2.0), right_z}, dia);
         out.line("  ");

@@ -1,9 +1,9 @@
 #include "writers/design_report.h"
 
-#include "calc/units.h"
 #include "calc/element_table.h"
 #include "calc/gain_chart.h"
 #include "calc/impedance.h"
+#include "calc/units.h"
 #include "core/checked_math.h"
 
 namespace veldar {

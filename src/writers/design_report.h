@@ -6,8 +6,8 @@
 // calculated.
 #include <string_view>
 
-#include "model/record.h"
 #include "format/channel.h"
+#include "model/record.h"
 
 namespace veldar {
 

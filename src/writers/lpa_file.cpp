@@ -27,7 +27,7 @@ float next_number(std::istream& in) {
     }
     if (in.bad()) fail("input past end");
     while (c != EOF && c != ',' && (c == ' ' || c == '\t')) c = in.get();
-    if (c != EOF && c != ',') in.unget();  // a line end or the next item
+    if (c != EOF && c != ',') in.unget();                // a line end or the next item
     if (item.empty()) fail("not a number in the file");  // an empty item before a comma
     const std::optional<float> v = parse_number_entry(item);
     if (!v) fail("not a number in the file");

@@ -1,9 +1,9 @@
 // Both derivation paths on the worked designs, values as the record holds them.
+#include "calc/derivation.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "calc/derivation.h"
 
 namespace veldar {
 namespace {
@@ -55,10 +55,10 @@ TEST(TauPathDerivation, NumberOfElementsFromTau) {
         float f1, fh, tau, n;
     };
     const Case cases[] = {
-        {14, 30, 0.9f, 11},       // 10.724
-        {3.5f, 30, 0.95f, 48},    // 48.0003
-        {14, 14.35f, 0.76f, 2},   // FA 18.655
-        {2, 40, 0.98f, 162},      // more than 50: the dialogue refuses it
+        {14, 30, 0.9f, 11},      // 10.724
+        {3.5f, 30, 0.95f, 48},   // 48.0003
+        {14, 14.35f, 0.76f, 2},  // FA 18.655
+        {2, 40, 0.98f, 162},     // more than 50: the dialogue refuses it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "F1 " << c.f1 << " FH " << c.fh << " TAU " << c.tau);

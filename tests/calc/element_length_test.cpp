@@ -1,8 +1,9 @@
 // The longest element: thin, reference and thick lengths, the unrounded ratio
 // tests, and a zero diameter.
+#include "calc/element_length.h"
+
 #include <gtest/gtest.h>
 
-#include "calc/element_length.h"
 #include "core/failure.h"
 
 namespace veldar {
@@ -20,8 +21,8 @@ TEST(ElementLength, ThinReferenceAndThickElements) {
         {14.0f, -0.75f, 413.28f},   // a negative diameter counts as thick
         // Quotients just below a threshold that would round to it in single
         // precision: compared unrounded, they still count as below.
-        {20.0f, 2.86765718f, 295.2f},    // 301.104 / DIA = 104.9999998
-        {20.0f, 3.4729414f, 289.296f},   // 295.2 / DIA = 84.9999981
+        {20.0f, 2.86765718f, 295.2f},   // 301.104 / DIA = 104.9999998
+        {20.0f, 3.4729414f, 289.296f},  // 295.2 / DIA = 84.9999981
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "F1 " << c.f1 << " DIA " << c.dia);
@@ -29,9 +30,7 @@ TEST(ElementLength, ThinReferenceAndThickElements) {
     }
 }
 
-TEST(ElementLength, ZeroDiameterIsTheRunTimeFailure) {
-    EXPECT_THROW(longest_element(14.0f, 0.0f), RuntimeFailure);
-}
+TEST(ElementLength, ZeroDiameterIsTheRunTimeFailure) { EXPECT_THROW(longest_element(14.0f, 0.0f), RuntimeFailure); }
 
 }  // namespace
 }  // namespace veldar

@@ -1,7 +1,8 @@
 // Loop limits and the whole element count the table needs.
+#include "calc/element_table.h"
+
 #include <gtest/gtest.h>
 
-#include "calc/element_table.h"
 #include "core/failure.h"
 
 namespace veldar {

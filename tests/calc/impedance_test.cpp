@@ -1,7 +1,8 @@
 // Dipole impedances, input resistance, balun advice and the resonance warning.
+#include "calc/impedance.h"
+
 #include <gtest/gtest.h>
 
-#include "calc/impedance.h"
 #include "core/failure.h"
 
 namespace veldar {
@@ -25,7 +26,10 @@ TEST(AnomalousResonance, FeederBelow120AndTauBelow091) {
         bool warned;
     };
     const Case cases[] = {
-        {119.0f, 0.9f, true}, {119.0f, 0.91f, false}, {120.0f, 0.9f, false}, {120.0f, 0.76f, false},
+        {119.0f, 0.9f, true},
+        {119.0f, 0.91f, false},
+        {120.0f, 0.9f, false},
+        {120.0f, 0.76f, false},
     };
     for (const Case& c : cases) {
         Design d;

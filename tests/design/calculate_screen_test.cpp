@@ -1,12 +1,13 @@
 // The C key through the keys: the element table in inches and metres, its
 // sizes, the front-diameter check and the designs it refuses.
+#include "design/calculate_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "design/calc_scripts.h"
-#include "design/calculate_screen.h"
 #include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
 #include "support/headless.h"
@@ -26,7 +27,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 TEST(CalculateScreen, ElevenElementsInInches) {
     const test::Run r = run_keys(std::string(kToMenuInches) + std::string(kElevenElementsInches) +
-                           std::string(kCalculateToFeeder) + "200\n");
+                                 std::string(kCalculateToFeeder) + "200\n");
     EXPECT_EQ(after_last_clear(r.transcript), fixture("calc_inches.txt"));
     EXPECT_TRUE(r.design.HAVECALC);
     EXPECT_EQ(r.design.ZFEED, 200.0f);
@@ -37,14 +38,14 @@ TEST(CalculateScreen, ElevenElementsInInches) {
 // Diameters typed in millimetres; a 100 ohm feeder with TAU .9 brings the warning.
 TEST(CalculateScreen, ElevenElementsInMetres) {
     const test::Run r = run_keys(std::string(kToMenuMetric) + std::string(kElevenElementsMetric) +
-                           std::string(kCalculateToFeeder) + "100\n");
+                                 std::string(kCalculateToFeeder) + "100\n");
     EXPECT_EQ(after_last_clear(r.transcript), fixture("calc_metric.txt"));
     EXPECT_TRUE(r.design.HAVECALC);
 }
 
 TEST(CalculateScreen, TwoElements) {
     const test::Run r = run_keys(std::string(kToMenuInches) + "D14\n14.35\n.5\n.75\n.75\nY\n.76\n.06\n\n" +
-                           std::string(kCalculateToFeeder) + "200\n");
+                                 std::string(kCalculateToFeeder) + "200\n");
     EXPECT_EQ(after_last_clear(r.transcript), fixture("calc_two_elements.txt"));
     EXPECT_EQ(r.design.N, 2.0f);
     EXPECT_EQ(r.design.BL, r.design.D(1));
@@ -53,7 +54,7 @@ TEST(CalculateScreen, TwoElements) {
 // 49 spacing lines and 50 length lines scroll past with one pause between the lists.
 TEST(CalculateScreen, FiftyElementsPauseOnlyBetweenTheLists) {
     const test::Run r = run_keys(std::string(kToMenuInches) + "D10\n20.7\n.5\n.75\n.75\nN\n50\n1000\n\n" +
-                           std::string(kCalculateToFeeder));
+                                 std::string(kCalculateToFeeder));
     const auto lines = lines_of(after_last_clear(r.transcript));
     int spacings = 0, lengths = 0;
     std::vector<std::size_t> pauses;
@@ -85,8 +86,7 @@ TEST(CalculateScreen, RefusedDesigns) {
         std::string shown;  // the calculation's screen, up to the main menu
     };
     const Case cases[] = {
-        {"no parameters yet", "C\n",
-         " You must enter design parameters first.\n \nPRESS ENTER TO CONTINUE:\n"},
+        {"no parameters yet", "C\n", " You must enter design parameters first.\n \nPRESS ENTER TO CONTINUE:\n"},
         // The boom path keeps 4.5 elements as typed; the table needs a whole number.
         {"fractional element count", "D14\n30\n.5\n.75\n.75\nN\n4.5\n336\n\nC\n",
          " The number of elements must be a whole number, please re-enter.\n \n"
@@ -111,7 +111,7 @@ TEST(CalculateScreen, ZeroDiametersAbandonTheCalculation) {
         const char* last_line;
     };
     const Case cases[] = {
-        {"0\n.75\n.75\n", " L(11) = 149.984 inches"},  // front: after the lengths, before their ratio
+        {"0\n.75\n.75\n", " L(11) = 149.984 inches"},                   // front: after the lengths, before their ratio
         {".5\n0\n.75\n", " D(10) =  19.998 inches    336.198 inches"},  // rear: before the pause
     };
     for (const Case& c : cases) {
@@ -133,16 +133,18 @@ TEST(CalculateScreen, FrontLengthToDiameterBoundary) {
         std::string tail;
     };
     const Case cases[] = {
-        {17.98f, " Front Length/Diameter =   9.0\n  \n"
-                 " Cumulative Element Length =  26.97  inches or  .6850393  meters\n"
-                 "Front Element Diameter is too large, please re-enter.\n \n"
-                 "Press 'ENTER' to return to Main Menu: \n"},
-        {18.0f, " Front Length/Diameter =   9.0\n  \n"
-                " Cumulative Element Length =  27  inches or  .6858014  meters\n"
-                " PRESS ENTER TO CONTINUE:\n"
-                " Ave. Z of front dipole =  -6.3 ohms\n"
-                "Front Element Diameter is too large, please re-enter.\n \n"
-                "Press 'ENTER' to return to Main Menu: \n"},
+        {17.98f,
+         " Front Length/Diameter =   9.0\n  \n"
+         " Cumulative Element Length =  26.97  inches or  .6850393  meters\n"
+         "Front Element Diameter is too large, please re-enter.\n \n"
+         "Press 'ENTER' to return to Main Menu: \n"},
+        {18.0f,
+         " Front Length/Diameter =   9.0\n  \n"
+         " Cumulative Element Length =  27  inches or  .6858014  meters\n"
+         " PRESS ENTER TO CONTINUE:\n"
+         " Ave. Z of front dipole =  -6.3 ohms\n"
+         "Front Element Diameter is too large, please re-enter.\n \n"
+         "Press 'ENTER' to return to Main Menu: \n"},
     };
     for (const Case& c : cases) {
         Design d;

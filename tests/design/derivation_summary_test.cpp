@@ -18,7 +18,9 @@ using test::run_keys;
 constexpr std::string_view kTauPath = "D14\n30\n.5\n.75\n.75\nY\n.9\n.06\n";
 constexpr std::string_view kBoomPath = "D14\n30\n.5\n.75\n.75\nN\n11\n336\n";
 
-std::string keys(std::string_view start, std::string_view dialogue) { return std::string(start) + std::string(dialogue); }
+std::string keys(std::string_view start, std::string_view dialogue) {
+    return std::string(start) + std::string(dialogue);
+}
 
 TEST(DerivationSummary, WorkedDesignsToTheCharacter) {
     struct Case {

@@ -1,15 +1,16 @@
 // The entry dialogue through the keys: every refusal and where it asks again,
 // the stored values, F10 within a line, the zero diameter and the re-entry.
+#include "design/entry_dialogue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "design/dialogue_slices.h"
-#include "design/entry_dialogue.h"
 #include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
-#include "ui/events.h"
 #include "support/headless.h"
+#include "ui/events.h"
 
 namespace veldar {
 namespace {
@@ -129,8 +130,8 @@ TEST(EntryDialogue, RefusalsAndWhereTheyAskAgain) {
          "Number of Elements =  5 \n"
          "Boomlength = 477.736 inches\n"
          "           =  39.8 feet\n"},
-        {"TAU .98 with SIGMA .03 taken", kToMenuInches, cat({"14\n15\n", kDiameters, "Y\n.98\n.03\n"}),
-         "Enter 'TAU'", "Boomlength",
+        {"TAU .98 with SIGMA .03 taken", kToMenuInches, cat({"14\n15\n", kDiameters, "Y\n.98\n.03\n"}), "Enter 'TAU'",
+         "Boomlength",
          "Enter 'TAU' ( .76 - .98 ) :.98\n"
          "Optimum SIGMA is: 0.19\n"
          "Enter 'SIGMA' ( .03 - .20 ) :.03\n"

@@ -35,7 +35,7 @@ TEST(FeederScreen, ImpedanceLimits) {
     const Case cases[] = {
         {"14\n30\n", {{"79.9", kTooLow}, {"500.1", kTooHigh}, {"80", {}}}},
         {"14\n30\n", {{"500", {}}}},
-        {"10\n30\n", {{"100", {}}}},  // a ratio of exactly 3 is not above 3
+        {"10\n30\n", {{"100", {}}}},     // a ratio of exactly 3 is not above 3
         {"5.1\n15.3\n", {{"100", {}}}},  // nor is one of 3 in single precision
         {"10\n30.1\n", {{"100", kTooLowForRange}, {"149.9", kTooLowForRange}, {"150", {}}}},
         {"10\n30.1\n", {{"60", kTooLow}, {"600", kTooHigh}, {"", kTooLow}, {"160", {}}}},
@@ -58,8 +58,8 @@ TEST(FeederScreen, ImpedanceLimits) {
 
 // Only Y, y, N and n answer the feedline question; N holds the screen until Enter.
 TEST(FeederScreen, NoFeedlineReturnsToTheMenu) {
-    const std::string to_question = std::string(kToMenuInches) + std::string(kElevenElementsInches) +
-                                    std::string(kCalculateToFeeder) + "200\n";
+    const std::string to_question =
+        std::string(kToMenuInches) + std::string(kElevenElementsInches) + std::string(kCalculateToFeeder) + "200\n";
     const test::Run waiting = run_keys(to_question + "x{Down}\n");
     EXPECT_EQ(after_last_clear(waiting.transcript), fixture("calc_inches.txt"));
 

@@ -1,11 +1,12 @@
 // The review screen: two columns in inches or metric units, the estimate
 // between the SIGMA and gain rows, and the edit question.
+#include "design/review_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "design/calc_scripts.h"
-#include "design/review_screen.h"
 #include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
 #include "support/headless.h"
@@ -69,21 +70,20 @@ TEST(ReviewScreen, InchDisplaySetsTheBoomLengthInFeet) {
 TEST(ReviewScreen, SigmaBelowTheChartTakesRowEight) {
     Design d = boom_design();
     d.SIGMA = 0.02f;
-    EXPECT_EQ(review(d).screen,
-              screen_rows({
-                  " These are the current Design Parameters:",
-                  "",
-                  " ELECTRICAL:                           MECHANICAL:",
-                  " Lowest  Frequency =  14  MHz          Boomlength = 240.0 in. (20.00 ft.)",
-                  " Highest Frequency =  30  MHz          Number of Elements =  11",
-                  " TAU   = 0.92                          LP Ave. Element dia. = 0.750 inches",
-                  " SIGMA = 0.02                          Ave. front-element dia. = 0.500 inches",
-                  " SIGMA IS BELOW LIMIT, GAIN AND F/B SETAve.  rear-element dia. = 0.750 inches",
-                  " Approx. Gain =  0  dBi (-2.15  dBd)   Initial Spacing D(1) =  36.500 inches",
-                  " Front / Back = -3  to  3  dB          Longest Element L(1) =  430.15 inches",
-                  "",
-                  " Do you wish to edit the Design Parameters? (Y/N)",
-              }));
+    EXPECT_EQ(review(d).screen, screen_rows({
+                                    " These are the current Design Parameters:",
+                                    "",
+                                    " ELECTRICAL:                           MECHANICAL:",
+                                    " Lowest  Frequency =  14  MHz          Boomlength = 240.0 in. (20.00 ft.)",
+                                    " Highest Frequency =  30  MHz          Number of Elements =  11",
+                                    " TAU   = 0.92                          LP Ave. Element dia. = 0.750 inches",
+                                    " SIGMA = 0.02                          Ave. front-element dia. = 0.500 inches",
+                                    " SIGMA IS BELOW LIMIT, GAIN AND F/B SETAve.  rear-element dia. = 0.750 inches",
+                                    " Approx. Gain =  0  dBi (-2.15  dBd)   Initial Spacing D(1) =  36.500 inches",
+                                    " Front / Back = -3  to  3  dB          Longest Element L(1) =  430.15 inches",
+                                    "",
+                                    " Do you wish to edit the Design Parameters? (Y/N)",
+                                }));
 }
 
 TEST(ReviewScreen, MetricDisplayLeavesTheFeetAlone) {

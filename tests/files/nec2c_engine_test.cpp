@@ -1,15 +1,16 @@
 // The decks the program writes are read by the NEC-2 engine nec2c: it must
 // compute an input impedance at the deck's frequency and report no error.
 #include <gtest/gtest.h>
-#include <spawn.h>
+
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <regex>
 
-#include "writers/nec_deck.h"
 #include "files/support.h"
+#include "writers/nec_deck.h"
 
 extern char** environ;
 
@@ -51,8 +52,9 @@ TEST(Nec2cEngine, ReadsBothDeckVariants) {
         EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
         EXPECT_NE(out.find("FREQUENCY : 2.1200E+01 MHz"), std::string::npos) << out;
         // The source row: tag 11, its centre segment, 1 V, then current, impedance, admittance and power.
-        const std::regex source_row(R"(ANTENNA INPUT PARAMETERS[^\n]*\n[^\n]*\n[^\n]*\n +11 +\d+ +1\.0000E\+00 +0\.0000E\+00 +)"
-                                    R"(\S+ +\S+ +(\S+) +(\S+) )");
+        const std::regex source_row(
+            R"(ANTENNA INPUT PARAMETERS[^\n]*\n[^\n]*\n[^\n]*\n +11 +\d+ +1\.0000E\+00 +0\.0000E\+00 +)"
+            R"(\S+ +\S+ +(\S+) +(\S+) )");
         std::smatch m;
         ASSERT_TRUE(std::regex_search(out, m, source_row)) << out;
         const double resistance = std::stod(m[1].str());

@@ -1,6 +1,7 @@
 // The R key end to end: the listing, reading a file back, and the failures
 // that return to the main menu with the values read so far.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include "files/lpa_listing.h"
@@ -11,7 +12,6 @@ namespace veldar::test {
 namespace {
 
 constexpr std::string_view kPrompt = "Enter LPA filename (and path) to recall:";
-
 
 TEST(LpaListing, CellsOfEighteenColumnsFourToARow) {
     DirectoryListing l;
@@ -93,7 +93,8 @@ TEST(Recall, SuccessNeedsANewCalculationBeforeSaveOrLayout) {
     EXPECT_EQ(r.design.N, 14);
     EXPECT_TRUE(r.design.HAVEPARAMS);
     EXPECT_FALSE(r.design.HAVECALC);
-    EXPECT_EQ(rows(r.screen, 1, 4), " You must calculate the design before you save it.\n\nPRESS ENTER TO CONTINUE:\n\n");
+    EXPECT_EQ(rows(r.screen, 1, 4),
+              " You must calculate the design before you save it.\n\nPRESS ENTER TO CONTINUE:\n\n");
 
     const test::Run layout = run_keys(kCalculatedEleven + "Rfourteen.lpa\n\nPL");
     EXPECT_EQ(rows(layout.screen, 1, 1), " You must calculate the design before you view it.\n");
@@ -138,7 +139,7 @@ TEST(Recall, FailuresKeepWhatWasRead) {
         const char* name;
         float f1, fh, tau;
     } cases[] = {{"missing.lpa", 0, 0, 0}, {"short.lpa", 14, 30, 0.9f}, {"text.lpa", 14, 30, 0}, {"", 0, 0, 0},
-                 {".", 0, 0, 0},          {"pipe.lpa", 0, 0, 0},  {"/dev/zero", 0, 0, 0}};
+                 {".", 0, 0, 0},           {"pipe.lpa", 0, 0, 0},       {"/dev/zero", 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const test::Run r = run_keys(std::string(kToMenuInches) + "R" + c.name + "\n");

@@ -8,8 +8,6 @@
 namespace veldar::test {
 namespace {
 
-
-
 TEST(SaveMenu, GuardBeforeCalculation) {
     // Parameters entered but not calculated.
     const test::Run r = run_keys("N\nD14\n30\n.75\n.75\n.75\nY\n.9\n.06\n\nS");
@@ -64,7 +62,7 @@ TEST(SaveMenu, DesignParameterFile) {
 
 TEST(SaveMenu, NecDeckDialogueAndBothVariants) {
     InTempDir dir;
-        // A comment holding a comma is typed in quotes.
+    // A comment holding a comma is typed in quotes.
     const std::string answers = "11 element LPDA\n\"14-30 MHz, 11 elements\"\nTAU .9 SIGMA .06\nVELDAR test\n14\n";
     const test::Run r = run_keys(kCalculatedEleven + "SNy\nlp.nec\n" + answers);
     EXPECT_EQ(shown_since_clear(r.transcript),
@@ -92,8 +90,8 @@ TEST(SaveMenu, NecDeckDialogueAndBothVariants) {
 
 TEST(SaveMenu, NecWiresDialogueSweptWithTermination) {
     InTempDir dir;
-    const test::Run r = run_keys(kCalculatedEleven +
-                           "SWlp.ant\n11 element LPDA 14-30 MHz\n14\ny\n10\n\n.5\n107.6\n12\n");
+    const test::Run r =
+        run_keys(kCalculatedEleven + "SWlp.ant\n11 element LPDA 14-30 MHz\n14\ny\n10\n\n.5\n107.6\n12\n");
     EXPECT_EQ(shown_since_clear(r.transcript),
               "Saving Design as 'NEC for Wires' input file.\n"
               "  \n"
@@ -196,7 +194,7 @@ TEST(SaveMenu, AbandonedSaveKeepsEarlierFile) {
         EXPECT_EQ(file_bytes("keep.ant"), "earlier model\r\n");
     }
     const test::Run r = run_keys(kCalculatedEleven + "SN\nkeep.nec\n{F10}\nM\nSLkeep.lpa\n\nSN\nkeep.nec\n" +
-                           "11 element LPDA\n\"14-30 MHz, 11 elements\"\nTAU .9 SIGMA .06\nVELDAR test\n14\n\n");
+                                 "11 element LPDA\n\"14-30 MHz, 11 elements\"\nTAU .9 SIGMA .06\nVELDAR test\n14\n\n");
     EXPECT_TRUE(at_main_menu(r));
     EXPECT_EQ(file_bytes("keep.lpa"), fixture("files/eleven.lpa"));
     EXPECT_EQ(file_bytes("keep.nec"), fixture("files/eleven_spaces.nec"));

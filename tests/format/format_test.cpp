@@ -46,9 +46,9 @@ TEST(FreeFormat, ExponentNotation) {
 }
 
 TEST(FreeFormat, SevenDigitsRoundHalfUpAndCarry) {
-    EXPECT_EQ(free_format(2.1f), " 2.1 ");          // 2.0999999046... rounds back up
+    EXPECT_EQ(free_format(2.1f), " 2.1 ");  // 2.0999999046... rounds back up
     EXPECT_EQ(free_format(0.434294f), " .434294 ");
-    EXPECT_EQ(free_format(9999999.5f), " 1E+07 ");  // the carry adds a digit
+    EXPECT_EQ(free_format(9999999.5f), " 1E+07 ");          // the carry adds a digit
     EXPECT_EQ(free_format(12345665.0f), " 1.234567E+07 ");  // a dropped half rounds up
     EXPECT_EQ(free_format(336.198f), " 336.198 ");
     EXPECT_EQ(number_text(-200.0f), "-200");
@@ -117,7 +117,10 @@ TEST(Rounding, HalvesToEven) {
 TEST(Channel, ZonesAndLineEnds) {
     ByteChannel file;
     file.text("AB").zone().number(1.0f).zone().text("X").end_line();
-    EXPECT_EQ(file.bytes(), "AB            " " 1            " "X\r\n");
+    EXPECT_EQ(file.bytes(),
+              "AB            "
+              " 1            "
+              "X\r\n");
     ByteChannel at_zone;
     at_zone.text(std::string(14, 'x')).zone().text("Y").end_line();  // column 15 is a zone start: the next one is 29
     EXPECT_EQ(at_zone.bytes(), std::string(14, 'x') + std::string(14, ' ') + "Y\r\n");

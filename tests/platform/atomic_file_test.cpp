@@ -3,6 +3,7 @@
 #include "platform/atomic_file.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include "core/failure.h"

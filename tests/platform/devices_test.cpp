@@ -1,5 +1,7 @@
 // Printer destinations: files appended with CR LF lines, commands run
 // without a shell, and every failure raised as the run-time failure.
+#include "platform/devices.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "platform/devices.h"
 #include "ui/screen_channel.h"
 
 namespace veldar {

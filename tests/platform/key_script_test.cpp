@@ -1,7 +1,7 @@
 // Key scripts: bytes as keystrokes, named keys in braces, and the errors.
-#include <gtest/gtest.h>
-
 #include "platform/key_script.h"
+
+#include <gtest/gtest.h>
 
 namespace veldar {
 namespace {
@@ -24,8 +24,8 @@ TEST(KeyScript, BytesAndNamedKeys) {
         {"Ny", "Ny"},
         {"a\nb", "a" + named(K::Enter) + "b"},
         {"a\r\nb\rc", "a" + named(K::Enter) + "b" + named(K::Enter) + "c"},
-        {"{F1}{F10}{Enter}{Esc}{Bksp}", named(K::F1) + named(K::F10) + named(K::Enter) + named(K::Escape) +
-                                            named(K::Backspace)},
+        {"{F1}{F10}{Enter}{Esc}{Bksp}",
+         named(K::F1) + named(K::F10) + named(K::Enter) + named(K::Escape) + named(K::Backspace)},
         {"{Up}{Down}{Left}{Right}", named(K::Up) + named(K::Down) + named(K::Left) + named(K::Right)},
         {"{{F1}", "{F1}"},
         {"}{{", "}{"},

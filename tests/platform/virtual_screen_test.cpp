@@ -1,10 +1,10 @@
 // The virtual EGA screen: wrapping at column 80, scrolling at row 25 with the
 // pixels, clearing, line editing and the transcript.
+#include "platform/virtual_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/virtual_screen.h"
 
 namespace veldar {
 namespace {

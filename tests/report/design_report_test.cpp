@@ -1,12 +1,13 @@
 // The design report as bytes: every line, its recomputations and the moments
 // at which it turns to the screen.
+#include "writers/design_report.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/failure.h"
-#include "writers/design_report.h"
 #include "support/headless.h"
 
 namespace veldar {
@@ -105,7 +106,7 @@ TEST(DesignReport, ScreenReportPausesAfterEachTable) {
     const auto after_spacings = text.find("  \r\n  \r\nL( 1 )") + 4;
     const auto after_lengths = text.find("Characteristic Z");
     EXPECT_EQ(events, (std::vector<std::string>{"pause@" + std::to_string(after_spacings),
-                                                 "pause@" + std::to_string(after_lengths)}));
+                                                "pause@" + std::to_string(after_lengths)}));
 }
 
 TEST(DesignReport, FeederImpedanceBelowOneIsAskedOnceBeforeItsLine) {

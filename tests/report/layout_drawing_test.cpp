@@ -1,5 +1,7 @@
 // The layout drawing: the scale class, the element and boom lines in whole
 // pixels, the caption block and the scale caption.
+#include "report/layout_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "design/calc_scripts.h"
 #include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
-#include "report/layout_drawing.h"
 #include "support/headless.h"
 
 namespace veldar {
@@ -20,15 +21,25 @@ TEST(LayoutScale, DecidedInOrderWithLaterClassesWinning) {
         std::string_view caption;  // "" is 1:1
     };
     const Case cases[] = {
-        {200, 150, "Scale = 2:1"}, {400, 300, ""},
+        {200, 150, "Scale = 2:1"},
+        {400, 300, ""},
         // L(1) boundaries 250, 500, 1000
-        {249.9f, 100, "Scale = 2:1"}, {250, 100, ""}, {499.9f, 100, ""}, {500, 100, "Scale = 1:2"},
-        {999.9f, 100, "Scale = 1:2"}, {1000, 100, "Scale = 1:4"},
+        {249.9f, 100, "Scale = 2:1"},
+        {250, 100, ""},
+        {499.9f, 100, ""},
+        {500, 100, "Scale = 1:2"},
+        {999.9f, 100, "Scale = 1:2"},
+        {1000, 100, "Scale = 1:4"},
         // boom boundaries 160, 325, 650
-        {200, 159.9f, "Scale = 2:1"}, {200, 160, ""}, {400, 325, ""}, {400, 325.1f, "Scale = 1:2"},
-        {400, 650, "Scale = 1:2"}, {400, 650.1f, "Scale = 1:4"},
+        {200, 159.9f, "Scale = 2:1"},
+        {200, 160, ""},
+        {400, 325, ""},
+        {400, 325.1f, "Scale = 1:2"},
+        {400, 650, "Scale = 1:2"},
+        {400, 650.1f, "Scale = 1:4"},
         // a long boom overrides a short element, a long element a short boom
-        {100, 700, "Scale = 1:4"}, {1200, 10, "Scale = 1:4"},
+        {100, 700, "Scale = 1:4"},
+        {1200, 10, "Scale = 1:4"},
     };
     for (const Case& c : cases) EXPECT_EQ(layout_scale(c.rear, c.boom).caption, c.caption) << c.rear << " " << c.boom;
     const LayoutScale twice = layout_scale(200, 150), full = layout_scale(400, 300);
@@ -97,7 +108,8 @@ TEST(LayoutDrawing, ScaleCaptionAtRowTwentyColumnSixty) {
         float l1, x2;
         const char* row20_tail;  // from column 60
     };
-    const Case cases[] = {{400, 300, ""}, {500, 300, "Scale = 1:2"}, {1000, 300, "Scale = 1:4"}, {400, 700, "Scale = 1:4"}};
+    const Case cases[] = {
+        {400, 300, ""}, {500, 300, "Scale = 1:2"}, {1000, 300, "Scale = 1:4"}, {400, 700, "Scale = 1:4"}};
     for (const Case& c : cases) {
         const std::string row20 = test::rows(draw(c.l1, 100, 90, 50, c.x2).screen, 20, 20);
         EXPECT_EQ(row20.size() > 60 ? row20.substr(59) : "\n", std::string(c.row20_tail) + "\n") << c.l1 << " " << c.x2;

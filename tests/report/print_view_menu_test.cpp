@@ -2,12 +2,12 @@
 // on the screen, and printers that fail.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdlib.h>
 #include <string>
 
 #include "design/calc_scripts.h"
@@ -46,10 +46,10 @@ protected:
 };
 
 // The 11-element design calculated with ZFEED 200 and 0.5 inch (12.7 mm) round tubing.
-const std::string kCalculatedInches =
-    std::string(kToMenuInches) + std::string(kElevenElementsInches) + std::string(kCalculateToFeeder) + "200\nyn\n.5\n\n";
-const std::string kCalculatedMetric =
-    std::string(kToMenuMetric) + std::string(kElevenElementsMetric) + std::string(kCalculateToFeeder) + "200\nyn\n12.7\n\n";
+const std::string kCalculatedInches = std::string(kToMenuInches) + std::string(kElevenElementsInches) +
+                                      std::string(kCalculateToFeeder) + "200\nyn\n.5\n\n";
+const std::string kCalculatedMetric = std::string(kToMenuMetric) + std::string(kElevenElementsMetric) +
+                                      std::string(kCalculateToFeeder) + "200\nyn\n12.7\n\n";
 
 // A 25-row dump holding the given rows and blank rows elsewhere.
 std::string screen_of(std::initializer_list<std::pair<int, std::string>> given) {
@@ -61,16 +61,9 @@ std::string screen_of(std::initializer_list<std::pair<int, std::string>> given) 
 }
 
 const char* const kMenu[] = {
-    "",
-    "                Print Design on LPT1          = P",
-    "",
-    "                Print Design on LPT2          = A",
-    "",
-    "                View Design on Screen         = V",
-    "",
-    "                View Layout on Screen         = L",
-    "",
-    "                Return to Main Menu           = M",
+    "", "                Print Design on LPT1          = P", "", "                Print Design on LPT2          = A",
+    "", "                View Design on Screen         = V", "", "                View Layout on Screen         = L",
+    "", "                Return to Main Menu           = M",
 };
 
 std::string menu_screen(std::string_view row11 = "", std::string_view row12 = "") {
@@ -86,11 +79,9 @@ std::string without_feedline_block(std::string report) {
     return report;
 }
 
-
 TEST_F(Printers, GuardWithoutParameters) {
     const test::Run r = run_keys(std::string(kToMenuInches) + "P");
-    EXPECT_EQ(r.screen, screen_of({{1, " You must enter design parameters first."},
-                                   {4, " PRESS ENTER TO CONTINUE:"}}));
+    EXPECT_EQ(r.screen, screen_of({{1, " You must enter design parameters first."}, {4, " PRESS ENTER TO CONTINUE:"}}));
     EXPECT_EQ(r.transcript.substr(r.transcript.rfind('\f')),
               "\f\n You must enter design parameters first.\n \n \n PRESS ENTER TO CONTINUE:");
     EXPECT_TRUE(at_main_menu(run_keys(std::string(kToMenuInches) + "P\n")));
@@ -147,7 +138,8 @@ TEST_F(Printers, ScreenReportPausesTwice) {
     expected.insert(expected.find("  \n  \nL( 1 )") + 3, pause);
     expected += "Printing job complete!\nPRESS ENTER TO CONTINUE:";
     EXPECT_EQ(r.transcript.substr(r.transcript.rfind("\f\n") + 2), expected);
-    EXPECT_EQ(r.screen.substr(r.screen.find("Printing")), "Printing job complete!\nPRESS ENTER TO CONTINUE:\n");  // scrolled to the bottom
+    EXPECT_EQ(r.screen.substr(r.screen.find("Printing")),
+              "Printing job complete!\nPRESS ENTER TO CONTINUE:\n");  // scrolled to the bottom
     EXPECT_FALSE(fs::exists(lpt1()));
 }
 
@@ -165,8 +157,8 @@ TEST_F(Printers, FailingPrinterReturnsToTheMenuWithTheRecordUnchanged) {
     const test::Run before = run_keys(kCalculatedInches);
     constexpr std::string_view kComplete = "Printing job complete!";
     ASSERT_NE(run_keys(kCalculatedInches + "PP").transcript.find(kComplete), std::string::npos);
-    for (const std::string destination : {"/no/such/dir/lpt1.prn", "/dev/full", "|veldar-no-such-command", "|false",
-                                          "|sh -c cat>/dev/null;false"}) {
+    for (const std::string destination :
+         {"/no/such/dir/lpt1.prn", "/dev/full", "|veldar-no-such-command", "|false", "|sh -c cat>/dev/null;false"}) {
         route("VELDAR_LPT1", destination);
         const test::Run r = run_keys(kCalculatedInches + "PP");
         EXPECT_EQ(r.transcript.find(kComplete), std::string::npos) << destination;

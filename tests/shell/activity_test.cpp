@@ -10,9 +10,9 @@
 #include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
 #include "shell/app.h"
-#include "ui/input.h"
 #include "shell/screen_text.h"
 #include "support/headless.h"
+#include "ui/input.h"
 
 namespace veldar::test {
 namespace {
@@ -101,13 +101,13 @@ TEST(FailureRecovery, AbandonsTheActivitySilentlyAndKeepsTheRecord) {
             EXPECT_EQ(r.design.M_s, "Y");
         }
     }
-    const auto r = run_with("N\nD", Activities{fails_by_call, named<'E'>, fails_by_call, fails_by_call,
-                                               fails_by_call, fails_by_call});
-    EXPECT_EQ(r.design.F1, 14.0f);          // the partial update stays
-    EXPECT_TRUE(r.design.HAVEPARAMS);   // and the flag the activity set
+    const auto r = run_with(
+        "N\nD", Activities{fails_by_call, named<'E'>, fails_by_call, fails_by_call, fails_by_call, fails_by_call});
+    EXPECT_EQ(r.design.F1, 14.0f);     // the partial update stays
+    EXPECT_TRUE(r.design.HAVEPARAMS);  // and the flag the activity set
     EXPECT_EQ(r.transcript, menu_once.transcript + "\f\n working\n" + since_last_clear(menu_once.transcript));
-    EXPECT_EQ(run_with("N\nD", Activities{fails_by_division, named<'E'>, fails_by_call, fails_by_call,
-                                          fails_by_call, fails_by_call})
+    EXPECT_EQ(run_with("N\nD", Activities{fails_by_division, named<'E'>, fails_by_call, fails_by_call, fails_by_call,
+                                          fails_by_call})
                   .design.TAU,
               0.9f);
 }
@@ -120,11 +120,11 @@ void faults_by_allocation(Console&, Design&, Answers&) { throw std::bad_alloc();
 
 TEST(FailureRecovery, ProgrammingErrorsAreNotRecoveredFrom) {
     EXPECT_THROW(run_with("N\nD", Activities{faults_by_string_index, named<'E'>, named<'C'>, named<'S'>, named<'R'>,
-                                              named<'P'>}),
+                                             named<'P'>}),
                  std::out_of_range);
-    EXPECT_THROW(run_with("N\nC", Activities{named<'D'>, named<'E'>, faults_by_allocation, named<'S'>, named<'R'>,
-                                              named<'P'>}),
-                 std::bad_alloc);
+    EXPECT_THROW(
+        run_with("N\nC", Activities{named<'D'>, named<'E'>, faults_by_allocation, named<'S'>, named<'R'>, named<'P'>}),
+        std::bad_alloc);
 }
 
 TEST(FailureRecovery, EveryTimeAndWithTheEventKeysStillActive) {

@@ -1,6 +1,7 @@
 // The veldar binary's headless command line: dumps written with status 0,
 // a clear message and status 2 for a key script it cannot use.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,7 +47,8 @@ protected:
 TEST_F(CommandLine, KeysFromStandardInputLeaveTheMainMenuInTheDumps) {
     ASSERT_EQ(veldar("--keys - --screen s.txt --shapes sh.txt --transcript t.txt < /dev/null"), 0);
     EXPECT_EQ(read("s.txt"), fixture("shell/title_screen.txt"));
-    ASSERT_EQ(std::system(("cd '" + dir_.string() + "' && printf 'NN\\n' | '" VELDAR_BINARY
+    ASSERT_EQ(std::system(("cd '" + dir_.string() +
+                           "' && printf 'NN\\n' | '" VELDAR_BINARY
                            "' --keys - --screen s.txt --shapes sh.txt --transcript t.txt")
                               .c_str()),
               0);

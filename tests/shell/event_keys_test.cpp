@@ -14,9 +14,7 @@ using namespace shell_text;
 const std::string kQuestionRow = " MAIN MENU ? (M) EXIT ? (E) OR CONTINUE ? (C):";
 
 // The question's row with an answer typed, as the screen dump shows it.
-std::string question_row(const std::string& answer) {
-    return answer.empty() ? kQuestionRow : kPauseQuestion + answer;
-}
+std::string question_row(const std::string& answer) { return answer.empty() ? kQuestionRow : kPauseQuestion + answer; }
 const std::string kMetricPrompt = "Do you wish to use metric dimensions? (Y/N)";
 
 std::string menu_screen() { return fixture("shell/main_menu_screen.txt"); }
@@ -38,8 +36,7 @@ TEST(PauseKey, MShowsTheMainMenuAndEtheExitScreen) {
     for (const char* answer : {"M", "m", " m ", "\"m\""}) {
         const auto r = run_keys(std::string("N\n{F10}") + answer + "\n");
         EXPECT_EQ(r.screen, menu_screen()) << answer;
-        EXPECT_EQ(r.transcript,
-                  menu.transcript + kPauseQuestion + answer + "\n" + since_last_clear(menu.transcript));
+        EXPECT_EQ(r.transcript, menu.transcript + kPauseQuestion + answer + "\n" + since_last_clear(menu.transcript));
     }
     for (const char* answer : {"E", "e"}) {
         EXPECT_EQ(run_keys(std::string("N\n{F10}") + answer + "\n").screen, fixture("shell/exit_screen.txt"));
@@ -64,8 +61,8 @@ TEST(PauseKey, DuringATypedLineActsAfterEnterAndNeverReachesTheLine) {
     EXPECT_EQ(goes_on.design.M_s, "Y");
     EXPECT_EQ(goes_on.screen, menu_screen());
     // The answer is stored before the question; "y" is kept as "Y" even when M follows.
-    const std::pair<const char*, std::string> answers[] = {
-        {"M\n", menu_screen()}, {"E\n", fixture("shell/exit_screen.txt")}};
+    const std::pair<const char*, std::string> answers[] = {{"M\n", menu_screen()},
+                                                           {"E\n", fixture("shell/exit_screen.txt")}};
     for (const auto& [answer, screen] : answers) {
         const auto r = run_keys(std::string("Ny{F10}\n") + answer);
         EXPECT_EQ(r.design.M_s, "Y") << answer;
@@ -74,9 +71,9 @@ TEST(PauseKey, DuringATypedLineActsAfterEnterAndNeverReachesTheLine) {
     // A refused line keeps the press until a line is accepted.
     EXPECT_EQ(run_keys("N{F10}a,b\n").screen,
               screen_of({{2, kMetricPrompt + "a,b"}, {3, "Redo from start"}, {4, kMetricPrompt}}));
-    EXPECT_EQ(run_keys("N{F10}a,b\ny\n").screen,
-              screen_of({{2, kMetricPrompt + "a,b"}, {3, "Redo from start"}, {4, kMetricPrompt + "y"},
-                         {5, kQuestionRow}}));
+    EXPECT_EQ(
+        run_keys("N{F10}a,b\ny\n").screen,
+        screen_of({{2, kMetricPrompt + "a,b"}, {3, "Redo from start"}, {4, kMetricPrompt + "y"}, {5, kQuestionRow}}));
 }
 
 TEST(PauseKey, ALineOfTwoItemsAtTheQuestionIsAskedAgain) {
@@ -98,8 +95,7 @@ TEST(PauseKey, ASecondPressWhileTheQuestionWaitsIsHeld) {
 
 TEST(PauseKey, HelpPressedDuringTheQuestionWinsAfterItsEnter) {
     for (const char* answer : {"M", "E", "C"})
-        EXPECT_EQ(run_keys(std::string("N\n{F10}{F1}") + answer + "\n").screen,
-                  fixture("shell/help_page_1.txt"))
+        EXPECT_EQ(run_keys(std::string("N\n{F10}{F1}") + answer + "\n").screen, fixture("shell/help_page_1.txt"))
             << answer;
 }
 

@@ -31,13 +31,13 @@ TEST(HelpPages, ALineOfTwoItemsAtAPagePromptIsAskedAgain) {
 TEST(HelpPages, EndingFollowsTheStartUpAnswer) {
     const std::string menu = fixture("shell/main_menu_screen.txt");
     const std::pair<const char*, std::string> cases[] = {
-        {"Y\n\n\n\n", kMetricScreen},               // the start-up instructions
+        {"Y\n\n\n\n", kMetricScreen},  // the start-up instructions
         {"y\n\n\n\n", kMetricScreen},
-        {"{F1}\n\n\n\n", menu},                     // F1 before the question was answered
-        {"N\n{F1}\n\n\n\n", menu},                  // declined, then F1 from the main menu
+        {"{F1}\n\n\n\n", menu},     // F1 before the question was answered
+        {"N\n{F1}\n\n\n\n", menu},  // declined, then F1 from the main menu
         {"n\n{F1}\n\n\n\n", menu},
         {"Y\n\n\n\n\n{F1}\n\n\n\n", kMetricScreen},  // asked for, then F1 from the main menu
-        {"N{F1}\n\n\n\n\n", menu},                  // F1 during the metric question, after its Enter
+        {"N{F1}\n\n\n\n\n", menu},                   // F1 during the metric question, after its Enter
         {"Y\n\n\n\ny{F1}\n\n\n\n\n", kMetricScreen},
     };
     for (const auto& [keys, screen] : cases) EXPECT_EQ(run_keys(keys).screen, screen) << keys;

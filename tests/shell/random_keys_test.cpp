@@ -2,6 +2,7 @@
 // ends when the keys run out, with a whole screen and a consistent record.
 // Fixed seeds: a failure names the seed that reproduces it.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstdint>
@@ -75,13 +76,14 @@ private:
     std::string token() {
         static const char* const kMenuKeys = "DECSRPQdecsrpq";
         static const char* const kAnswers[] = {
-            "2",     "3",    "14",   "30",    "50",  "144",  "148",   "420",  "450",  "1296", "0.9",  "0.95", "0.8",
-            "0.76",  "0.98", "0.16", "0.03",  "0.2", "0.05", "4",     "4.5",  "12",   "51",   "52",   "0",    "-5",
-            "1e30",  "1e-30", "3.4E38", "1E-45", "0.5", "1", "100",  "200",  "300",  "500",  "1000", "y",   "Y",
-            "n",     "N",    "",     "abc",   "1,2", "\"q\"", "T.LPA", "t2.ant", "X.NEC", "LPT1", "LPT2", "M",
-            "E",     "C",    "L",    "W",     "A",   "V",    "S",     "R",    "D",    "P",    "Q",    "yes", "  7 ",
+            "2",     "3",     "14",     "30",    "50",   "144",   "148",    "420",   "450",  "1296", "0.9",
+            "0.95",  "0.8",   "0.76",   "0.98",  "0.16", "0.03",  "0.2",    "0.05",  "4",    "4.5",  "12",
+            "51",    "52",    "0",      "-5",    "1e30", "1e-30", "3.4E38", "1E-45", "0.5",  "1",    "100",
+            "200",   "300",   "500",    "1000",  "y",    "Y",     "n",      "N",     "",     "abc",  "1,2",
+            "\"q\"", "T.LPA", "t2.ant", "X.NEC", "LPT1", "LPT2",  "M",      "E",     "C",    "L",    "W",
+            "A",     "V",     "S",      "R",     "D",    "P",     "Q",      "yes",   "  7 ",
         };
-        static const char* const kNamed[] = {"{F1}", "{F10}", "{Enter}", "{Esc}", "{Bksp}",
+        static const char* const kNamed[] = {"{F1}", "{F10}",  "{Enter}", "{Esc}",   "{Bksp}",
                                              "{Up}", "{Down}", "{Left}",  "{Right}", "{{"};
         switch (pick(16)) {
             case 0:
@@ -96,7 +98,7 @@ private:
             case 9: return kNamed[pick(std::size(kNamed))];
             case 10: return pick(2) ? "{F10}M\n" : "{F10}C\n";
             case 11: return std::string(1, static_cast<char>(pick(32)));  // a control character
-            case 12: {  // an endless line, sometimes never ended
+            case 12: {                                                    // an endless line, sometimes never ended
                 std::string line(1 + pick(1500), 'x');
                 for (char& c : line) c = static_cast<char>(32 + pick(95));
                 for (char& c : line)

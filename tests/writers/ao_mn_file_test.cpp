@@ -29,8 +29,8 @@ TEST(AoMnFile, TwelveElementsWorkedLinesAndCounts) {
     // wires, the source wire, the source block of 4.
     ASSERT_EQ(lines.size(), 5u + 36 + 1 + 22 + 1 + 4);
     EXPECT_EQ(lines[3], " 47 6061-T6 Wires, Inches");
-    EXPECT_EQ(lines[5], " 1  0 -63.5 -1  0  0 -1  .5 ");    // element 1: left half low
-    EXPECT_EQ(lines[6], " 1  0  0  1  0  63.5  1  .5 ");    // right half high
+    EXPECT_EQ(lines[5], " 1  0 -63.5 -1  0  0 -1  .5 ");      // element 1: left half low
+    EXPECT_EQ(lines[6], " 1  0  0  1  0  63.5  1  .5 ");      // right half high
     EXPECT_EQ(lines[8], " 1  20.5 -61  1  20.5  0  1  .5 ");  // element 2: left half high
     EXPECT_EQ(lines[40], "  ");
     EXPECT_EQ(lines[41], "  ");

@@ -77,8 +77,8 @@ TEST(LpaFile, EarlyEndOrNonNumberFailsKeepingValuesRead) {
         {" 14  30 \r\n", 14, 30, 77},
         {"14 30 abc .06", 14, 30, 77},
         {"14 30 1.2.3 .06", 14, 30, 77},
-        {"14,,.9 .06", 14, 77, 77},     // an empty item between two commas
-        {"14 30 1E99 .06", 14, 30, 77},  // beyond single precision
+        {"14,,.9 .06", 14, 77, 77},           // an empty item between two commas
+        {"14 30 1E99 .06", 14, 30, 77},       // beyond single precision
         {std::string(300, '7'), 77, 77, 77},  // longer than any number
     };
     for (const Case& c : cases) {

@@ -57,13 +57,29 @@ TEST(NecWiresFile, WireNumberingOfEveryShape) {
         const char* first;
         const char* last;
     } cases[] = {
-        {{false, false}, " 12 ", "Wire  12 , Center", " 11  transmission lines", "Wire  1  center to wire  2 ",
+        {{false, false},
+         " 12 ",
+         "Wire  12 , Center",
+         " 11  transmission lines",
+         "Wire  1  center to wire  2 ",
          "Wire  11  center to wire  12 "},
-        {{false, true}, " 13 ", "Wire  13 , Center", " 12  transmission lines", "Wire  2  center to wire  3 ",
+        {{false, true},
+         " 13 ",
+         "Wire  13 , Center",
+         " 12  transmission lines",
+         "Wire  2  center to wire  3 ",
          "Wire  12  center to wire  13 "},
-        {{true, false}, " 36 ", "Wire  34 , Center", " 11  transmission lines", "Wire  1  center to wire  4 ",
+        {{true, false},
+         " 36 ",
+         "Wire  34 , Center",
+         " 11  transmission lines",
+         "Wire  1  center to wire  4 ",
          "Wire  31  center to wire  34 "},
-        {{true, true}, " 37 ", "Wire  35 , Center", " 12  transmission lines", "Wire  2  center to wire  5 ",
+        {{true, true},
+         " 37 ",
+         "Wire  35 , Center",
+         " 12  transmission lines",
+         "Wire  2  center to wire  5 ",
          "Wire  32  center to wire  35 "},
     };
     for (const Case& c : cases) {

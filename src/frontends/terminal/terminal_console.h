@@ -7,7 +7,6 @@
 
 struct screen;  // ncurses' own
 
-
 namespace veldar {
 
 // Raised when the terminal cannot be taken over.
@@ -18,7 +17,7 @@ public:
 
 class TerminalConsole : public Console {
 public:
-    TerminalConsole();  // takes over the terminal; TerminalUnavailable when it cannot
+    TerminalConsole();            // takes over the terminal; TerminalUnavailable when it cannot
     ~TerminalConsole() override;  // gives it back
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
