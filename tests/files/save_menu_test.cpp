@@ -130,6 +130,17 @@ TEST(SaveMenu, NecWiresAnswers) {
     EXPECT_EQ(run_keys(head + "N\nY\n1\n\n").answers.SHORTD, 1);
 }
 
+// A typed line holds at most 255 characters: the rest of what is typed is
+// not taken, not echoed and not written.
+TEST(SaveMenu, TypedLinesStopAt255Characters) {
+    InTempDir dir;
+    const std::string typed(300, 'c');
+    const test::Run r = run_keys(kCalculatedEleven + "SN\nlp.nec\n" + typed + "\nb\nc\nd\n14\n\n");
+    EXPECT_EQ(r.answers.CM1_s, std::string(255, 'c'));
+    EXPECT_NE(r.transcript.find("(Comment Line 1):  " + std::string(255, 'c') + "\n"), std::string::npos);
+    EXPECT_EQ(file_bytes("lp.nec").substr(0, 4 + 255 + 6), "CM  " + std::string(255, 'c') + "\r\nCM  ");
+}
+
 TEST(SaveMenu, AoMnDialogue) {
     InTempDir dir;
     const std::string head = kCalculatedEleven + "SAao.ant\n11 element LPDA 14-30 MHz\n14\n2\n.5\n";

@@ -67,7 +67,14 @@ TEST(AtomicFile, LinksAndPermissions) {
     EXPECT_EQ(file_bytes("real.lpa"), "new");
     struct stat st {};
     ASSERT_EQ(::stat("real.lpa", &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // The set-id and sticky bits of a replaced file are not carried over.
+    write_file("run.nec", "old");
+    ASSERT_EQ(::chmod("run.nec", 07755), 0);
+    AtomicFile("run.nec").commit("new");
+    ASSERT_EQ(::stat("run.nec", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
 }
 
 }  // namespace

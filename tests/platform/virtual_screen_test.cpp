@@ -75,11 +75,59 @@ TEST(VirtualScreen, ClearBlanksTextPixelsAndShapes) {
     EXPECT_EQ(s.transcript(), "text\n\f\n");
 }
 
+// The lit pixels of a window of the screen, one text row per pixel row.
+std::string picture(const VirtualScreen& s, int x0, int y0, int x1, int y1) {
+    std::string out;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x)
+            out += s.pixels()[static_cast<std::size_t>(y * VirtualScreen::kWidth + x)] == VirtualScreen::kForeground
+                       ? '#'
+                       : '.';
+        out += "\n";
+    }
+    return out;
+}
+
+int lit_pixels(const VirtualScreen& s) {
+    int lit = 0;
+    for (int r = 1; r <= VirtualScreen::kRows; ++r) lit += lit_pixels_in_row(s, r);
+    return lit;
+}
+
 TEST(VirtualScreen, ShapesOffTheScreenAreKeptButNotPainted) {
     VirtualScreen s;
     s.line(-100, -100, -50, 400);
     s.circle(10000, 10000, 5000);
     EXPECT_EQ(s.shapes_dump(), "LINE -100 -100 -50 400\nCIRCLE 10000 10000 5000\n");
+    EXPECT_EQ(lit_pixels(s), 0);
+    // Partly on the screen: only the part inside is painted.
+    s.line(-100, 3, 4, 3);
+    s.circle(0, 349, 2);
+    EXPECT_EQ(picture(s, 0, 2, 5, 4), "......\n#####.\n......\n");
+    EXPECT_EQ(picture(s, 0, 346, 3, 349), "....\n##..\n..#.\n..#.\n");
+    EXPECT_EQ(lit_pixels(s), 5 + 4);
+}
+
+// Midpoint circle, eight-way symmetric: for radius 4 the octant from (4, 0)
+// takes (4, 1), (3, 2) and (3, 3).
+TEST(VirtualScreen, CirclePixels) {
+    VirtualScreen s;
+    s.circle(5, 5, 4);
+    EXPECT_EQ(picture(s, 0, 0, 10, 10),
+              "...........\n"
+              "....###....\n"
+              "..##...##..\n"
+              "..#.....#..\n"
+              ".#.......#.\n"
+              ".#.......#.\n"
+              ".#.......#.\n"
+              "..#.....#..\n"
+              "..##...##..\n"
+              "....###....\n"
+              "...........\n");
+    s.clear();
+    s.circle(2, 2, 0);  // a single pixel
+    EXPECT_EQ(picture(s, 1, 1, 3, 3), "...\n.#.\n...\n");
 }
 
 TEST(VirtualScreen, TranscriptBreaksTheLineOnlyWhenTheCursorMovesAway) {
