@@ -9,7 +9,9 @@ inline constexpr float kSquareTubingFactor = 1.18f;
 // Below this impedance the spacing follows the cosh form, from it on the power of ten.
 inline constexpr float kFeedlineSwitchOver = 300.0f;
 
-// The base of the exponential in the cosh form, held as a single.
+// The base of the exponential in the cosh form, held as a single of its
+// seven-digit text rather than std::exp's exact e: the spacings printed and
+// saved are computed with this value, and a truer e moves their last digit.
 inline constexpr float kNaturalBase = 2.718282f;
 
 // The effective round O.D. of the tubing: the side length of square tubing times 1.18.

@@ -9,6 +9,13 @@
 namespace veldar {
 
 // Store a computed value in single precision; a value beyond its range is an overflow.
+//
+// Every value the record holds is a single, and every stored step of a
+// calculation is rounded to single before the next step reads it: element
+// lengths multiply down one stored length at a time, the boom sums one stored
+// spacing at a time. Keeping a step in double instead changes the last digit
+// of printed lengths and of the numbers in saved files, which users compare
+// with files saved years ago. Do not "improve" a chain by keeping it in double.
 inline float single(double v) {
     if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) fail("overflow");
     return static_cast<float>(v);
