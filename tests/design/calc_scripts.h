@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/transcript.h"
+
 namespace veldar::test {
 
 // From the main menu: F1 14, FH 30, DFRONT .5, DREAR .75, DIA .75, TAU .9, SIGMA .06.
@@ -12,19 +14,5 @@ inline constexpr std::string_view kElevenElementsMetric = "D14\n30\n12.7\n19.05\
 
 // From the main menu: C, the pause between the lists, the pause before the feeder prompt.
 inline constexpr std::string_view kCalculateToFeeder = "C\n\n";
-
-// The transcript since the screen was last cleared.
-inline std::string after_last_clear(const std::string& transcript) {
-    const auto at = transcript.rfind("\f\n");
-    return at == std::string::npos ? transcript : transcript.substr(at + 2);
-}
-
-// The transcript of the screen cleared last but `back` (0: the last one).
-inline std::string cleared_screen(const std::string& transcript, int back) {
-    std::size_t end = transcript.size();
-    for (int i = 0; i < back; ++i) end = transcript.rfind("\f\n", end - 1);
-    const auto start = transcript.rfind("\f\n", end - 1);
-    return transcript.substr(start + 2, end - start - 2);
-}
 
 }  // namespace veldar::test

@@ -28,7 +28,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 TEST(CalculateScreen, ElevenElementsInInches) {
     const test::Run r = run_keys(std::string(kToMenuInches) + std::string(kElevenElementsInches) +
                                  std::string(kCalculateToFeeder) + "200\n");
-    EXPECT_EQ(after_last_clear(r.transcript), fixture("calc_inches.txt"));
+    EXPECT_EQ(shown_since_clear(r.transcript), fixture("calc_inches.txt"));
     EXPECT_TRUE(r.design.HAVECALC);
     EXPECT_EQ(r.design.ZFEED, 200.0f);
     EXPECT_EQ(r.design.NS, 10.0f);
@@ -39,14 +39,14 @@ TEST(CalculateScreen, ElevenElementsInInches) {
 TEST(CalculateScreen, ElevenElementsInMetres) {
     const test::Run r = run_keys(std::string(kToMenuMetric) + std::string(kElevenElementsMetric) +
                                  std::string(kCalculateToFeeder) + "100\n");
-    EXPECT_EQ(after_last_clear(r.transcript), fixture("calc_metric.txt"));
+    EXPECT_EQ(shown_since_clear(r.transcript), fixture("calc_metric.txt"));
     EXPECT_TRUE(r.design.HAVECALC);
 }
 
 TEST(CalculateScreen, TwoElements) {
     const test::Run r = run_keys(std::string(kToMenuInches) + "D14\n14.35\n.5\n.75\n.75\nY\n.76\n.06\n\n" +
                                  std::string(kCalculateToFeeder) + "200\n");
-    EXPECT_EQ(after_last_clear(r.transcript), fixture("calc_two_elements.txt"));
+    EXPECT_EQ(shown_since_clear(r.transcript), fixture("calc_two_elements.txt"));
     EXPECT_EQ(r.design.N, 2.0f);
     EXPECT_EQ(r.design.BL, r.design.D(1));
 }
@@ -55,7 +55,7 @@ TEST(CalculateScreen, TwoElements) {
 TEST(CalculateScreen, FiftyElementsPauseOnlyBetweenTheLists) {
     const test::Run r = run_keys(std::string(kToMenuInches) + "D10\n20.7\n.5\n.75\n.75\nN\n50\n1000\n\n" +
                                  std::string(kCalculateToFeeder));
-    const auto lines = lines_of(after_last_clear(r.transcript));
+    const auto lines = lines_of(shown_since_clear(r.transcript));
     int spacings = 0, lengths = 0;
     std::vector<std::size_t> pauses;
     std::size_t last_spacing = 0, first_length = 0, cumulative = 0;
@@ -94,7 +94,7 @@ TEST(CalculateScreen, RefusedDesigns) {
     };
     for (const Case& c : cases) {
         const test::Run r = run_keys(std::string(kToMenuInches) + c.keys);
-        EXPECT_EQ(cleared_screen(r.transcript, 1), c.shown) << c.name;
+        EXPECT_EQ(page_from_end(r.transcript, 1), c.shown) << c.name;
         EXPECT_EQ(rows(r.screen, 1, 1), menu_row()) << c.name;
         EXPECT_FALSE(r.design.HAVECALC) << c.name;
     }
@@ -116,7 +116,7 @@ TEST(CalculateScreen, ZeroDiametersAbandonTheCalculation) {
     };
     for (const Case& c : cases) {
         const test::Run r = run_keys(std::string(kToMenuInches) + "D14\n30\n" + c.diameters + "Y\n.9\n.06\n\nC\n\n\n");
-        const auto lines = lines_of(cleared_screen(r.transcript, 1));
+        const auto lines = lines_of(page_from_end(r.transcript, 1));
         ASSERT_GE(lines.size(), 2u) << c.diameters;
         EXPECT_EQ(lines[lines.size() - 1 - (lines.back() == "  " ? 1 : 0)], c.last_line) << c.diameters;
         EXPECT_EQ(rows(r.screen, 1, 1), menu_row()) << c.diameters;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "design/dialogue_slices.h"
 #include "support/headless.h"
+#include "support/transcript.h"
 
 namespace veldar {
 namespace {
@@ -47,7 +47,7 @@ TEST(DerivationSummary, WorkedDesignsToTheCharacter) {
 
 TEST(DerivationSummary, TauPathBlanksAndRecord) {
     const auto run = run_keys(keys(kToMenuInches, kTauPath));
-    EXPECT_EQ(test::dialogue_since_clear_from(run.transcript, "Number"),
+    EXPECT_EQ(test::shown_since_clear_from(run.transcript, "Number"),
               "Number of Elements =  11 \n"
               "Boomlength = 336.198 inches\n"
               "           =  28.0 feet\n"
@@ -89,7 +89,7 @@ TEST(DerivationSummary, EnterReturnsToTheMainMenu) {
 
 TEST(DerivationSummary, TwoElementsOnTheTauPath) {
     const auto run = run_keys(keys(kToMenuInches, "D14\n14.35\n.5\n.75\n.75\nY\n.76\n.06\n"));
-    EXPECT_EQ(test::dialogue_since_clear_from(run.transcript, "Number"),
+    EXPECT_EQ(test::shown_since_clear_from(run.transcript, "Number"),
               "Number of Elements =  2 \n"
               "Boomlength =  51.618 inches\n"
               "           =   4.3 feet\n"
@@ -106,7 +106,7 @@ TEST(DerivationSummary, TwoElementsOnTheTauPath) {
 
 TEST(DerivationSummary, LongBoomWarnedInMetricModeToo) {
     const auto run = run_keys(keys(kToMenuMetric, "D3.5\n30\n.5\n.75\n.75\nY\n.95\n.06\n"));
-    EXPECT_EQ(test::dialogue_since_clear_from(run.transcript, "Boomlength"),
+    EXPECT_EQ(test::shown_since_clear_from(run.transcript, "Boomlength"),
               "Boomlength =  95.5 meters\n"
               " Boom length is impractical!!\n"
               "TAU =  .95 \n"
@@ -145,7 +145,7 @@ TEST(DerivationSummary, SigmaOutsideTheChart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boom);
         const auto run = run_keys(keys(kToMenuInches, kTauPath) + "\nD14\n30\n.5\n.75\n.75\nN\n11\n" + c.boom + "\n");
-        EXPECT_EQ(test::dialogue_since_clear_from(run.transcript, "SIGMA = "), c.from_sigma);
+        EXPECT_EQ(test::shown_since_clear_from(run.transcript, "SIGMA = "), c.from_sigma);
         EXPECT_TRUE(run.design.HAVEPARAMS);
     }
 }

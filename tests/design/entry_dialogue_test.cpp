@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "design/dialogue_slices.h"
 #include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
 #include "support/headless.h"
+#include "support/transcript.h"
 #include "ui/events.h"
 
 namespace veldar {
@@ -149,7 +149,7 @@ TEST(EntryDialogue, RefusalsAndWhereTheyAskAgain) {
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
         const auto run = run_keys(cat({c.start, "D", c.keys}));
-        EXPECT_EQ(between(test::dialogue_since_clear(run.transcript), c.from, c.to), c.shown);
+        EXPECT_EQ(between(test::shown_since_clear(run.transcript), c.from, c.to), c.shown);
     }
 }
 
@@ -186,7 +186,7 @@ TEST(EntryDialogue, StoredValues) {
 
 TEST(EntryDialogue, PauseDuringTheFrequencyLineContinuesWithTheTypedValue) {
     const auto run = run_keys(cat({kToMenuInches, "D14{F10}\nC\n30\n"}));
-    EXPECT_EQ(test::dialogue_since_clear(run.transcript),
+    EXPECT_EQ(test::shown_since_clear(run.transcript),
               "Enter Lowest Frequency (MHz):14\n"
               " MAIN MENU ? (M) EXIT ? (E) OR CONTINUE ? (C): C\n"
               "Enter Highest Frequency (MHz):30\n"

@@ -50,7 +50,7 @@ TEST(FeederScreen, ImpedanceLimits) {
             if (!a.message.empty()) expected += std::string(a.message) + "\n";
         }
         const test::Run r = run_keys(keys);
-        EXPECT_EQ(feeder_dialogue(after_last_clear(r.transcript)), expected) << c.frequencies << c.answers[0].typed;
+        EXPECT_EQ(feeder_dialogue(shown_since_clear(r.transcript)), expected) << c.frequencies << c.answers[0].typed;
         EXPECT_EQ(r.design.ZFEED, std::stof(c.answers.back().typed));
         EXPECT_TRUE(r.design.HAVECALC);
     }
@@ -61,10 +61,10 @@ TEST(FeederScreen, NoFeedlineReturnsToTheMenu) {
     const std::string to_question =
         std::string(kToMenuInches) + std::string(kElevenElementsInches) + std::string(kCalculateToFeeder) + "200\n";
     const test::Run waiting = run_keys(to_question + "x{Down}\n");
-    EXPECT_EQ(after_last_clear(waiting.transcript), fixture("calc_inches.txt"));
+    EXPECT_EQ(shown_since_clear(waiting.transcript), fixture("calc_inches.txt"));
 
     const test::Run r = run_keys(to_question + "x{Down}\nn\n");
-    EXPECT_EQ(cleared_screen(r.transcript, 1), fixture("calc_inches.txt") + " \n PRESS ENTER TO CONTINUE:\n");
+    EXPECT_EQ(page_from_end(r.transcript, 1), fixture("calc_inches.txt") + " \n PRESS ENTER TO CONTINUE:\n");
     EXPECT_EQ(rows(r.screen, 1, 1), "                             VELDAR 2.3   MAIN MENU\n");
     EXPECT_EQ(r.answers.ANSK_s, "n");
     EXPECT_TRUE(r.design.HAVECALC);

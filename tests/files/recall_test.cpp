@@ -7,6 +7,7 @@
 #include "files/lpa_listing.h"
 #include "files/support.h"
 #include "support/headless.h"
+#include "support/record.h"
 
 namespace veldar::test {
 namespace {
@@ -36,17 +37,10 @@ TEST(Recall, RestoresWhatWasSaved) {
     InTempDir dir;
     const std::string other = "D10\n20\n.5\n1\n.6\nY\n.85\n.1\n\n";
     const test::Run r = run_keys(kCalculatedEleven + "SLlp1.lpa\n\n" + other + "Rlp1.lpa\n");
-    const Design saved = eleven_element_design();
+    Design saved = eleven_element_design();
+    saved.L(1) = 430.1486f;  // as written, to seven digits
     const Design& d = r.design;
-    EXPECT_EQ(d.F1, saved.F1);
-    EXPECT_EQ(d.FH, saved.FH);
-    EXPECT_EQ(d.TAU, saved.TAU);
-    EXPECT_EQ(d.SIGMA, saved.SIGMA);
-    EXPECT_EQ(d.BL, saved.BL);
-    EXPECT_EQ(d.N, saved.N);
-    EXPECT_EQ(d.D(1), saved.D(1));
-    EXPECT_EQ(d.L(1), 430.1486f);  // as written, to seven digits
-    EXPECT_EQ(d.DIA, 0.75f);
+    EXPECT_EQ(lpa_values(d), lpa_values(saved));
     EXPECT_EQ(d.DFRONT, 0.75f);
     EXPECT_EQ(d.DREAR, 0.75f);
     EXPECT_EQ(d.TITLE_s, "lp1.lpa");

@@ -19,6 +19,8 @@
 #include "calc/element_table.h"
 #include "model/answers.h"
 #include "model/record.h"
+#include "support/temp_dir.h"
+#include "support/transcript.h"
 
 namespace veldar::test {
 
@@ -95,28 +97,6 @@ inline std::vector<std::string> lines_of(std::string_view bytes) {
     return out;
 }
 
-// Makes a fresh directory the current one for the life of the object.
-class InTempDir {
-public:
-    InTempDir() : before_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "veldar-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory");
-        dir_ = pattern;
-        std::filesystem::current_path(dir_);
-    }
-    ~InTempDir() {
-        std::filesystem::current_path(before_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    InTempDir(const InTempDir&) = delete;
-    InTempDir& operator=(const InTempDir&) = delete;
-    const std::filesystem::path& path() const { return dir_; }
-
-private:
-    std::filesystem::path before_, dir_;
-};
-
 // A limit on the size of the files this process writes, for the length of a
 // scope; past it a write fails (the kernel's SIGXFSZ is ignored meanwhile).
 class FileSizeLimit {
@@ -156,12 +136,6 @@ namespace veldar::test {
 // (F1 14, FH 30, DFRONT .75, DREAR .75, DIA .75, TAU .9, SIGMA .06) and
 // calculated with a 200 ohm feeder, no feedline geometry.
 inline const std::string kCalculatedEleven = "N\nD14\n30\n.75\n.75\n.75\nY\n.9\n.06\n\nC\n\n200\nN\n";
-
-// What was shown since the screen was last cleared.
-inline std::string shown_since_clear(const std::string& transcript) {
-    const auto at = transcript.rfind("\f\n");
-    return at == std::string::npos ? transcript : transcript.substr(at + 2);
-}
 
 // The bytes of a file, or "(missing)".
 inline std::string file_bytes(const std::filesystem::path& p) {

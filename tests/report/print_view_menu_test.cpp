@@ -12,6 +12,7 @@
 
 #include "design/calc_scripts.h"
 #include "support/headless.h"
+#include "support/record.h"
 
 namespace veldar {
 namespace {
@@ -163,17 +164,7 @@ TEST_F(Printers, FailingPrinterReturnsToTheMenuWithTheRecordUnchanged) {
         const test::Run r = run_keys(kCalculatedInches + "PP");
         EXPECT_EQ(r.transcript.find(kComplete), std::string::npos) << destination;
         EXPECT_TRUE(at_main_menu(r)) << destination;
-        const Design& a = before.design;
-        const Design& b = r.design;
-        EXPECT_EQ(b.HAVECALC, a.HAVECALC) << destination;
-        for (float Design::*f : {&Design::BL, &Design::BLFT, &Design::ZFEED, &Design::RIN, &Design::ZFRONT,
-                                 &Design::LDREAR, &Design::LDFRONT, &Design::TUBOD, &Design::FEEDSP, &Design::N})
-            EXPECT_EQ(b.*f, a.*f) << destination;
-        for (int i = 0; i <= 50; ++i) {
-            EXPECT_EQ(b.D(i), a.D(i)) << destination << " D " << i;
-            EXPECT_EQ(b.L(i), a.L(i)) << destination << " L " << i;
-            EXPECT_EQ(b.X(i), a.X(i)) << destination << " X " << i;
-        }
+        EXPECT_EQ(test::record_numbers(r.design), test::record_numbers(before.design)) << destination;
     }
 }
 

@@ -10,14 +10,13 @@
 #include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
 #include "shell/app.h"
-#include "shell/screen_text.h"
 #include "support/headless.h"
+#include "support/screen_text.h"
+#include "support/transcript.h"
 #include "ui/input.h"
 
 namespace veldar::test {
 namespace {
-
-using namespace shell_text;
 
 // A stand-in that names itself on a cleared screen and waits for Enter.
 template <char Key>

@@ -3,13 +3,12 @@
 // lets it go on.
 #include <gtest/gtest.h>
 
-#include "shell/screen_text.h"
 #include "support/headless.h"
+#include "support/screen_text.h"
+#include "support/transcript.h"
 
 namespace veldar::test {
 namespace {
-
-using namespace shell_text;
 
 const std::string kQuestionRow = " MAIN MENU ? (M) EXIT ? (E) OR CONTINUE ? (C):";
 

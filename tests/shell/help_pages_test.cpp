@@ -1,13 +1,11 @@
 // The four instruction pages, shown at start-up or by F1, and where they end.
 #include <gtest/gtest.h>
 
-#include "shell/screen_text.h"
 #include "support/headless.h"
+#include "support/screen_text.h"
 
 namespace veldar::test {
 namespace {
-
-using namespace shell_text;
 
 const std::string kMetricScreen = screen_of({{2, "Do you wish to use metric dimensions? (Y/N)"}});
 

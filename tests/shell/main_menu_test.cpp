@@ -5,13 +5,12 @@
 #include "frontends/headless/headless_console.h"
 #include "platform/key_script.h"
 #include "shell/app.h"
-#include "shell/screen_text.h"
 #include "support/headless.h"
+#include "support/screen_text.h"
+#include "support/transcript.h"
 
 namespace veldar::test {
 namespace {
-
-using namespace shell_text;
 
 const std::string kMetricPrompt = "Do you wish to use metric dimensions? (Y/N)";
 

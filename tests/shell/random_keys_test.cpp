@@ -13,39 +13,12 @@
 #include <string>
 
 #include "support/headless.h"
+#include "support/temp_dir.h"
 
 namespace veldar::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs the test inside a fresh temporary directory with the printers on their
-// default files there, and puts everything back afterwards.
-class ScratchDirectory {
-public:
-    ScratchDirectory() : home_(fs::current_path()) {
-        char tmpl[] = "/tmp/veldar-keys-XXXXXX";
-        if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp");
-        dir_ = tmpl;
-        fs::current_path(dir_);
-        for (const char* var : {"VELDAR_LPT1", "VELDAR_LPT2"}) {
-            if (const char* v = std::getenv(var)) saved_.emplace_back(var, v);
-            unsetenv(var);
-        }
-    }
-    ~ScratchDirectory() {
-        fs::current_path(home_);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-        for (const auto& [var, v] : saved_) setenv(var.c_str(), v.c_str(), 1);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-private:
-    fs::path home_, dir_;
-    std::vector<std::pair<std::string, std::string>> saved_;
-};
 
 class ScriptMaker {
 public:
@@ -117,7 +90,7 @@ private:
 };
 
 TEST(RandomKeys, NeverCrashAndLeaveAWholeScreenAndAConsistentRecord) {
-    ScratchDirectory scratch;
+    InTempDir scratch;
     constexpr std::uint32_t kScripts = 2500;
     for (std::uint32_t seed = 1; seed <= kScripts; ++seed) {
         const std::string script = ScriptMaker(seed).make();

@@ -8,6 +8,7 @@
 #include "core/failure.h"
 #include "files/support.h"
 #include "support/headless.h"
+#include "support/record.h"
 
 namespace veldar {
 namespace {
@@ -36,17 +37,10 @@ Design read(const std::string& text, Design d = Design{}) {
 
 TEST(LpaFile, ReadsBackWhatItWrites) {
     const Design saved = test::eleven_element_design();
-    const Design back = read(lpa_file(saved));
-    EXPECT_EQ(back.F1, saved.F1);
-    EXPECT_EQ(back.FH, saved.FH);
-    EXPECT_EQ(back.TAU, saved.TAU);
-    EXPECT_EQ(back.SIGMA, saved.SIGMA);
-    EXPECT_EQ(back.BL, saved.BL);
-    EXPECT_EQ(back.N, saved.N);
-    EXPECT_EQ(back.D(1), saved.D(1));
-    EXPECT_FLOAT_EQ(back.L(1), saved.L(1));  // written to 7 digits: 430.1486
-    EXPECT_EQ(back.L(1), 430.1486f);
-    EXPECT_EQ(back.DIA, saved.DIA);
+    Design expected = saved;
+    expected.L(1) = 430.1486f;  // written to 7 digits
+    EXPECT_FLOAT_EQ(saved.L(1), 430.1486f);
+    EXPECT_EQ(test::lpa_values(read(lpa_file(saved))), test::lpa_values(expected));
 }
 
 TEST(LpaFile, SeparatorsBlanksCommasAndLineEnds) {

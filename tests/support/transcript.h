@@ -1,21 +1,26 @@
 #pragma once
-// Slices of a run's transcript for the dialogue tests.
+// Slices of a run's transcript: what one screen showed, from a marker on.
 #include <string>
 #include <string_view>
 
 namespace veldar::test {
 
 // What was shown since the screen was last cleared.
-inline std::string dialogue_since_clear(const std::string& transcript) {
+inline std::string shown_since_clear(const std::string& transcript) {
     const auto at = transcript.rfind("\f\n");
     return at == std::string::npos ? transcript : transcript.substr(at + 2);
 }
 
 // What was shown since the screen was last cleared, from the first `marker` on.
-inline std::string dialogue_since_clear_from(const std::string& transcript, std::string_view marker) {
-    const std::string shown = dialogue_since_clear(transcript);
+inline std::string shown_since_clear_from(const std::string& transcript, std::string_view marker) {
+    const std::string shown = shown_since_clear(transcript);
     const auto at = shown.find(marker);
     return at == std::string::npos ? "(no " + std::string(marker) + " in)\n" + shown : shown.substr(at);
+}
+
+// The part of a transcript from its last clear screen on (the form feed included).
+inline std::string since_last_clear(const std::string& transcript) {
+    return transcript.substr(transcript.rfind("\f\n"));
 }
 
 // The page shown between the clear `back` clears before the last one and the

@@ -1,12 +1,12 @@
 #pragma once
-// Expected screens for the shell tests: whole 25-row dumps written row by row,
-// and the screens of a fixture with some rows replaced.
+// Expected screens: whole 25-row dumps written row by row, and the screen of
+// a fixture with one row replaced.
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace veldar::test::shell_text {
+namespace veldar::test {
 
 // A 25-row dump holding the given rows (1-based) and blank rows elsewhere.
 inline std::string screen_of(std::initializer_list<std::pair<int, std::string>> rows) {
@@ -29,11 +29,6 @@ inline std::string with_row(const std::string& screen, int n, const std::string&
     return out;
 }
 
-// The part of a transcript from its last clear screen on (the form feed included).
-inline std::string since_last_clear(const std::string& transcript) {
-    return transcript.substr(transcript.rfind("\f\n"));
-}
-
 inline const std::string kPauseQuestion = " MAIN MENU ? (M) EXIT ? (E) OR CONTINUE ? (C): ";
 
-}  // namespace veldar::test::shell_text
+}  // namespace veldar::test
