@@ -38,6 +38,7 @@ void ByteChannel::emit(std::string_view s) {
 void ByteChannel::emit_line_end() {
     bytes_ += "\r\n";
     column_ = 1;
+    line_ended();
 }
 
 }  // namespace veldar

@@ -20,17 +20,28 @@ public:
 
     virtual int column() const = 0;  // 1-based current column
 
+    // Finish the output: a device flushes, a printer command is waited for and
+    // how it ended is checked. Nothing to do for text kept in memory.
+    virtual void close() {}
+
 protected:
     virtual void emit(std::string_view s) = 0;  // write characters at the current column
     virtual void emit_line_end() = 0;           // CR LF on files and printers
     virtual bool limited_to_80_columns() const = 0;
 };
 
-// A channel collecting bytes with CR LF line ends: files and printers.
+// A channel collecting bytes with CR LF line ends and keeping its column:
+// files in memory, and printers, which hand each finished line on.
 class ByteChannel : public Channel {
 public:
+    explicit ByteChannel(bool printer = false) : printer_(printer) {}
+
     const std::string& bytes() const { return bytes_; }
-    std::string take() { return std::move(bytes_); }
+    std::string take() {  // the bytes so far; the channel starts empty again
+        std::string out;
+        out.swap(bytes_);
+        return out;
+    }
     int column() const override { return column_; }
 
 protected:
@@ -38,8 +49,8 @@ protected:
     void emit_line_end() override;
     bool limited_to_80_columns() const override { return printer_; }
 
-public:
-    explicit ByteChannel(bool printer = false) : printer_(printer) {}
+    // Called after each CR LF; a printer sends the collected bytes on here.
+    virtual void line_ended() {}
 
 private:
     std::string bytes_;

@@ -19,14 +19,12 @@ namespace {
 
 // A printer: bytes with CR LF line ends, handed on one line at a time so that
 // lines already written stay written when a later one fails.
-class PrinterChannel : public OutputDevice {
+class PrinterChannel : public ByteChannel {
 public:
-    PrinterChannel(int fd, pid_t child) : fd_(fd), child_(child) {}
+    PrinterChannel(int fd, pid_t child) : ByteChannel(true), fd_(fd), child_(child) {}
     ~PrinterChannel() override { release(); }
     PrinterChannel(const PrinterChannel&) = delete;
     PrinterChannel& operator=(const PrinterChannel&) = delete;
-
-    int column() const override { return column_; }
 
     void close() override {
         flush();
@@ -35,28 +33,19 @@ public:
     }
 
 protected:
-    void emit(std::string_view s) override {
-        pending_.append(s);
-        column_ += static_cast<int>(s.size());
-    }
-    void emit_line_end() override {
-        pending_ += "\r\n";
-        column_ = 1;
-        flush();
-    }
-    bool limited_to_80_columns() const override { return true; }
+    void line_ended() override { flush(); }
 
 private:
     void flush() {
+        const std::string pending = take();
         std::size_t done = 0;
-        while (done < pending_.size()) {
+        while (done < pending.size()) {
             if (fd_ < 0) fail("printer not ready");
-            const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+            const ssize_t n = ::write(fd_, pending.data() + done, pending.size() - done);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) fail("printer not ready");
             done += static_cast<std::size_t>(n);
         }
-        pending_.clear();
     }
 
     // Close the descriptor and wait for the command, if any; 0 when all ended well.
@@ -79,8 +68,6 @@ private:
 
     int fd_;
     pid_t child_;
-    std::string pending_;
-    int column_ = 1;
 };
 
 std::unique_ptr<OutputDevice> open_file_printer(const std::string& path) {

@@ -16,11 +16,7 @@
 namespace veldar {
 
 // A channel on a device: written line by line, then closed.
-class OutputDevice : public Channel {
-public:
-    // Finish the output (flush, end a printer command and check how it ended).
-    virtual void close() {}
-};
+using OutputDevice = Channel;
 
 // Where a printer's text goes.
 struct PrinterDestination {
