@@ -18,12 +18,13 @@ constexpr double kPixelWidth = 1200.0;
 // A coordinate in the drawing's units: the shortest digits, a decimal point whatever the locale.
 std::string num(double v) {
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
     return std::string(buf, r.ptr);
 }
 
 std::string trimmed(std::string s) {
     s.erase(0, s.find_first_not_of(' '));
+    s.erase(s.find_last_not_of(' ') + 1);
     return s;
 }
 
@@ -83,7 +84,7 @@ std::string design_svg(const Design& d) {
           num(std::ceil(kPixelWidth * height / width)) + "\" viewBox=\"" + num(left) + " " + num(top) + " " +
           num(width) + " " + num(height) + "\" font-family=\"sans-serif\" font-size=\"" + num(font) + "\">\n");
     s.raw("  <title>" + trimmed(free_format(d.N)) + "-element log-periodic dipole array, " + trimmed(free_format(d.F1)) +
-          "- " + trimmed(free_format(d.FH)) + "MHz</title>\n");
+          " - " + trimmed(free_format(d.FH)) + " MHz</title>\n");
     s.raw("  <rect x=\"" + num(left) + "\" y=\"" + num(top) + "\" width=\"" + num(width) + "\" height=\"" +
           num(height) + "\" fill=\"white\"/>\n");
     s.raw("  <g stroke=\"black\" fill=\"none\">\n");
@@ -109,8 +110,8 @@ std::string design_svg(const Design& d) {
     }
     s.text(boom / 2.0, dim - font * 0.4, "middle", "boom = " + u.label(d.X(n - 1)));
     s.text(left + font, top + font * 1.5, "start",
-           trimmed(free_format(d.N)) + " elements, " + trimmed(free_format(d.F1)) + "to " + trimmed(free_format(d.FH)) +
-               "MHz. L: element length, X: position along the boom from element 1, the rear.");
+           trimmed(free_format(d.N)) + " elements, " + trimmed(free_format(d.F1)) + " to " + trimmed(free_format(d.FH)) +
+               " MHz. L: element length, X: position along the boom from element 1, the rear.");
     s.raw("  </g>\n</svg>\n");
     return s.take();
 }
