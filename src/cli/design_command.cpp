@@ -1,7 +1,6 @@
 #include "cli/design_command.h"
 
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 #include <optional>
 #include <string>
@@ -132,13 +131,15 @@ int run(const DesignOptions& options, const Outputs& o) {
 }  // namespace
 
 int design_command(int argc, char** argv) {
-    CLI::App app{"Calculate a log-periodic dipole array from its design parameters (or an .LPA file) and write "
-                 "its report, files, JSON document and drawing. Nothing is written when the design is refused.",
-                 "veldar design"};
+    CLI::App app{
+        "Calculate a log-periodic dipole array from its design parameters (or an .LPA file) and write "
+        "its report, files, JSON document and drawing. Nothing is written when the design is refused.",
+        "veldar design"};
     app.set_help_flag("-h,--help", "Print this help and exit");
     app.footer(
         "Give --f-low, --f-high and --dia with either --tau [--sigma] or --elements with --boom, or --lpa-in FILE.\n"
-        "Exit status: 0 done; 1 an output could not be written; 2 a usage error or a refused design (nothing written).");
+        "Exit status: 0 done; 1 an output could not be written; 2 a usage error or a refused design (nothing "
+        "written).");
     DesignOptions options;
     Outputs outputs;
     add_design_options(app, options);

@@ -12,16 +12,16 @@ namespace veldar {
 
 // The answers of the save dialogues. Lengths are inches, as the dialogues ask them.
 struct FileAnswers {
-    float fmodel = 0;                    // the model frequency of the NEC, W and A files (MHz)
-    std::vector<std::string> comments;   // the NEC deck's three CM lines, in order
-    std::string ce;                      // the NEC deck's CE line
-    bool commas = false;                 // the NEC deck with commas between its fields
-    std::string nw_desc;                 // NEC for Wires: description
-    std::optional<float> nw_sweep;       // forward sweep angle in degrees, when swept
-    std::optional<float> nw_short;       // rear termination: short distance, when terminated
-    std::string ao_desc;                 // AO / MN: description
+    float fmodel = 0;                   // the model frequency of the NEC, W and A files (MHz)
+    std::vector<std::string> comments;  // the NEC deck's three CM lines, in order
+    std::string ce;                     // the NEC deck's CE line
+    bool commas = false;                // the NEC deck with commas between its fields
+    std::string nw_desc;                // NEC for Wires: description
+    std::optional<float> nw_sweep;      // forward sweep angle in degrees, when swept
+    std::optional<float> nw_short;      // rear termination: short distance, when terminated
+    std::string ao_desc;                // AO / MN: description
     float ao_feed_cc = 0, ao_feed_dia = 0;
-    std::optional<float> ao_short;       // rear termination: short distance, when terminated
+    std::optional<float> ao_short;  // rear termination: short distance, when terminated
 };
 
 // The termination's short distance as its dialogue takes it: at least 1 inch

@@ -14,7 +14,8 @@ namespace veldar {
 namespace {
 
 // Numbers held as singles, so that they are written in the digits of a single.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 const char* design_path(const DesignOptions& o) {
     if (!o.lpa_in.empty()) return "lpa-file";

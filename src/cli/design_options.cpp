@@ -1,7 +1,6 @@
 #include "cli/design_options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -108,7 +107,9 @@ void boom_path(const DesignOptions& o, Design& d) {
     } else {
         refuse("--elements needs the boom length: --boom (inches, or metres with --metric) or --boom-feet");
     }
-    if (!(d.BL > 0.0f)) refuse(o.boom ? "--boom: the boom length must be greater than 0" : "--boom-feet: the boom length must be greater than 0");
+    if (!(d.BL > 0.0f))
+        refuse(o.boom ? "--boom: the boom length must be greater than 0"
+                      : "--boom-feet: the boom length must be greater than 0");
     // The summary's derivation.
     derive_first_spacing_from_boom(d);
     derive_longest_element(d);
@@ -133,7 +134,8 @@ void enter_parameters(const DesignOptions& o, Design& d) {
 void recall(const DesignOptions& o, Design& d) {
     const bool design_options = o.f_low || o.f_high || o.dia || o.dia_front || o.dia_rear || o.tau || o.sigma ||
                                 o.elements || o.boom || o.boom_feet;
-    if (design_options) refuse("--lpa-in takes the place of the frequency, diameter, TAU, SIGMA, element and boom options");
+    if (design_options)
+        refuse("--lpa-in takes the place of the frequency, diameter, TAU, SIGMA, element and boom options");
     // Only a plain file is read: a named pipe or a device could keep the read waiting for ever.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(o.lpa_in, ec)) refuse("--lpa-in: cannot read '" + o.lpa_in + "': not a file");
@@ -152,7 +154,8 @@ void recall(const DesignOptions& o, Design& d) {
 
 // The C key: the element table, the front element's check, the feeder question.
 void calculate(const DesignOptions& o, Design& d) {
-    if (!whole_element_count(d)) refuse("--elements: " + said(" The number of elements must be a whole number, please re-enter."));
+    if (!whole_element_count(d))
+        refuse("--elements: " + said(" The number of elements must be a whole number, please re-enter."));
     compute_spacings(d);
     compute_positions(d);
     d.LDREAR = rear_ratio(d);
@@ -195,14 +198,18 @@ void add_design_options(CLI::App& app, DesignOptions& o) {
     add_number_option(app, "--dia-front", o.dia_front, "D", "Average front-element diameter (default --dia)");
     add_number_option(app, "--dia-rear", o.dia_rear, "D", "Average rear-element diameter (default --dia)");
     add_number_option(app, "--tau", o.tau, "TAU", "Design on TAU (.76 - .98) and SIGMA");
-    add_number_option(app, "--sigma", o.sigma, "SIGMA", "SIGMA (.03 - .20) with --tau (default: the optimum shown, to two places)");
-    add_number_option(app, "--elements", o.elements, "N", "Design on the number of elements (4 - 50) and the boom length");
+    add_number_option(app, "--sigma", o.sigma, "SIGMA",
+                      "SIGMA (.03 - .20) with --tau (default: the optimum shown, to two places)");
+    add_number_option(app, "--elements", o.elements, "N",
+                      "Design on the number of elements (4 - 50) and the boom length");
     add_number_option(app, "--boom", o.boom, "LENGTH", "Boom length with --elements (inches, or metres with --metric)");
-    add_number_option(app, "--boom-feet", o.boom_feet, "FEET", "Boom length in feet with --elements, in place of --boom");
+    add_number_option(app, "--boom-feet", o.boom_feet, "FEET",
+                      "Boom length in feet with --elements, in place of --boom");
     app.add_flag("--metric", o.metric, "Metric dimensions: diameters and tubing in mm, boom in metres");
     add_number_option(app, "--zfeed", o.zfeed, "OHMS", "Characteristic Z of the feeder (80-500, default 200)");
-    add_number_option(app, "--tubing", o.tubing, "OD",
-                      "Feedline tubing O.D. or side length (inches, or mm with --metric): works out the feedline spacing");
+    add_number_option(
+        app, "--tubing", o.tubing, "OD",
+        "Feedline tubing O.D. or side length (inches, or mm with --metric): works out the feedline spacing");
     app.add_flag("--square", o.square, "The feedline tubing is square");
     app.add_option("--lpa-in", o.lpa_in, "Read F1, FH, TAU, SIGMA, boom, N, D(1), L(1) and DIA from an .LPA file")
         ->type_name("FILE");

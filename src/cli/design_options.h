@@ -17,15 +17,15 @@ namespace veldar {
 // (to single precision) and kept in the units they were typed in; with
 // `metric` the diameters and the tubing are millimetres and the boom metres.
 struct DesignOptions {
-    std::optional<float> f_low, f_high;                // MHz
-    std::optional<float> dia, dia_front, dia_rear;     // dia_front and dia_rear default to dia
-    std::optional<float> tau, sigma;                   // TAU path; sigma defaults to the optimum shown
-    std::optional<float> elements, boom, boom_feet;    // boom path; boom_feet when the boom is typed in feet
+    std::optional<float> f_low, f_high;              // MHz
+    std::optional<float> dia, dia_front, dia_rear;   // dia_front and dia_rear default to dia
+    std::optional<float> tau, sigma;                 // TAU path; sigma defaults to the optimum shown
+    std::optional<float> elements, boom, boom_feet;  // boom path; boom_feet when the boom is typed in feet
     bool metric = false;
-    std::optional<float> zfeed;                        // feeder impedance, ohms; 200 when not given
-    std::optional<float> tubing;                       // feedline tubing O.D. or side length
-    bool square = false;                               // square feedline tubing
-    std::string lpa_in;                                // an .LPA file in place of the design options
+    std::optional<float> zfeed;   // feeder impedance, ohms; 200 when not given
+    std::optional<float> tubing;  // feedline tubing O.D. or side length
+    bool square = false;          // square feedline tubing
+    std::string lpa_in;           // an .LPA file in place of the design options
 };
 
 // --f-low --f-high --dia --dia-front --dia-rear --tau --sigma --elements

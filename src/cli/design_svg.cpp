@@ -83,8 +83,8 @@ std::string design_svg(const Design& d) {
     s.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(kPixelWidth) + "\" height=\"" +
           num(std::ceil(kPixelWidth * height / width)) + "\" viewBox=\"" + num(left) + " " + num(top) + " " +
           num(width) + " " + num(height) + "\" font-family=\"sans-serif\" font-size=\"" + num(font) + "\">\n");
-    s.raw("  <title>" + trimmed(free_format(d.N)) + "-element log-periodic dipole array, " + trimmed(free_format(d.F1)) +
-          " - " + trimmed(free_format(d.FH)) + " MHz</title>\n");
+    s.raw("  <title>" + trimmed(free_format(d.N)) + "-element log-periodic dipole array, " +
+          trimmed(free_format(d.F1)) + " - " + trimmed(free_format(d.FH)) + " MHz</title>\n");
     s.raw("  <rect x=\"" + num(left) + "\" y=\"" + num(top) + "\" width=\"" + num(width) + "\" height=\"" +
           num(height) + "\" fill=\"white\"/>\n");
     s.raw("  <g stroke=\"black\" fill=\"none\">\n");
@@ -110,7 +110,8 @@ std::string design_svg(const Design& d) {
     }
     s.text(boom / 2.0, dim - font * 0.4, "middle", "boom = " + u.label(d.X(n - 1)));
     s.text(left + font, top + font * 1.5, "start",
-           trimmed(free_format(d.N)) + " elements, " + trimmed(free_format(d.F1)) + " to " + trimmed(free_format(d.FH)) +
+           trimmed(free_format(d.N)) + " elements, " + trimmed(free_format(d.F1)) + " to " +
+               trimmed(free_format(d.FH)) +
                " MHz. L: element length, X: position along the boom from element 1, the rear.");
     s.raw("  </g>\n</svg>\n");
     return s.take();

@@ -58,13 +58,13 @@ const std::string kToMenu = "N\n";
 const std::string kToMenuMetric = "Ny\n";
 // F1 14, FH 30, DFRONT .5, DREAR .75, DIA .75 on the TAU path, TAU .9, SIGMA .06.
 const std::string kEleven = "D14\n30\n.5\n.75\n.75\nY\n.9\n.06\n\n";
-const Args kElevenArgs = {"--f-low", "14",  "--f-high", "30",    "--dia-front", ".5",     "--dia-rear",
-                          ".75",     "--dia", ".75",     "--tau", ".9",          "--sigma", ".06"};
+const Args kElevenArgs = {"--f-low", "14",    "--f-high", "30",    "--dia-front", ".5",      "--dia-rear",
+                          ".75",     "--dia", ".75",      "--tau", ".9",          "--sigma", ".06"};
 // C, ZFEED 200, the feedline with 0.5 inch round tubing.
 const std::string kCalculateWithFeedline = "C\n\n200\nyn\n.5\n\n";
 const std::string kComments = "11 element LPDA\n\"14-30 MHz, 11 elements\"\nTAU .9 SIGMA .06\nVELDAR test\n14\n\n";
-const Args kCommentArgs = {"--comment", "11 element LPDA", "--comment", "14-30 MHz, 11 elements",
-                           "--comment", "TAU .9 SIGMA .06", "--ce",    "VELDAR test"};
+const Args kCommentArgs = {"--comment", "11 element LPDA",  "--comment", "14-30 MHz, 11 elements",
+                           "--comment", "TAU .9 SIGMA .06", "--ce",      "VELDAR test"};
 const std::string kDesc = "11 element LPDA 14-30 MHz";
 
 Args operator+(Args a, const Args& b) {
@@ -73,28 +73,28 @@ Args operator+(Args a, const Args& b) {
 }
 
 TEST_F(DesignCommand, WritesTheBytesOfTheInteractiveProgramForEveryFileAndTheReport) {
-    type(kToMenu + kEleven + kCalculateWithFeedline +            //
-         "SLe.lpa\n\n" +                                         //
-         "SNn\nspaces.nec\n" + kComments +                       //
-         "SNy\ncommas.nec\n" + kComments +                       //
-         "SWplain.ant\n" + kDesc + "\n14\nN\nN\n\n" +            //
-         "SWswept.ant\n" + kDesc + "\n14\nY\n10\nY\n12\n\n" +    //
-         "SAao.ant\n" + kDesc + "\n14\n2\n.5\nN\n\n" +           //
-         "SAaot.ant\n" + kDesc + "\n14\n2\n.5\nY\n12\n\n" +      //
+    type(kToMenu + kEleven + kCalculateWithFeedline +          //
+         "SLe.lpa\n\n" +                                       //
+         "SNn\nspaces.nec\n" + kComments +                     //
+         "SNy\ncommas.nec\n" + kComments +                     //
+         "SWplain.ant\n" + kDesc + "\n14\nN\nN\n\n" +          //
+         "SWswept.ant\n" + kDesc + "\n14\nY\n10\nY\n12\n\n" +  //
+         "SAao.ant\n" + kDesc + "\n14\n2\n.5\nN\n\n" +         //
+         "SAaot.ant\n" + kDesc + "\n14\n2\n.5\nY\n12\n\n" +    //
          "PP\n");
     const Args eleven = kElevenArgs + Args{"--zfeed", "200", "--tubing", ".5", "--fmodel", "14"};
-    const BinaryRun plain = design(eleven + kCommentArgs +
-                                   Args{"--report", "r.prn", "--lpa", "e.lpa", "--nec", "spaces.nec", "--nw",
-                                        "plain.ant", "--nw-desc", kDesc, "--ao", "ao.ant", "--ao-desc", kDesc,
-                                        "--ao-feed-cc", "2", "--ao-feed-dia", ".5"});
+    const BinaryRun plain =
+        design(eleven + kCommentArgs +
+               Args{"--report", "r.prn", "--lpa", "e.lpa", "--nec", "spaces.nec", "--nw", "plain.ant", "--nw-desc",
+                    kDesc, "--ao", "ao.ant", "--ao-desc", kDesc, "--ao-feed-cc", "2", "--ao-feed-dia", ".5"});
     EXPECT_EQ(plain.status, 0) << plain.err;
     EXPECT_EQ(plain.out, "");
     EXPECT_EQ(plain.err, "veldar: note: A feedline termination is recommended for this design!\n");
-    const BinaryRun other = design(eleven + kCommentArgs +
-                                   Args{"--no-report", "--nec", "commas.nec", "--commas", "--nw", "swept.ant",
-                                        "--nw-desc", kDesc, "--nw-sweep", "10", "--nw-short", "12", "--ao", "aot.ant",
-                                        "--ao-desc", kDesc, "--ao-feed-cc", "2", "--ao-feed-dia", ".5", "--ao-short",
-                                        "12"});
+    const BinaryRun other =
+        design(eleven + kCommentArgs +
+               Args{"--no-report",  "--nec", "commas.nec",    "--commas", "--nw",       "swept.ant", "--nw-desc", kDesc,
+                    "--nw-sweep",   "10",    "--nw-short",    "12",       "--ao",       "aot.ant",   "--ao-desc", kDesc,
+                    "--ao-feed-cc", "2",     "--ao-feed-dia", ".5",       "--ao-short", "12"});
     EXPECT_EQ(other.status, 0) << other.err;
     EXPECT_EQ(other.err, "");
     expect_same_files({{"LPT1.PRN", "r.prn"},
@@ -112,10 +112,11 @@ TEST_F(DesignCommand, WritesTheBytesOfTheInteractiveProgramForEveryFileAndTheRep
 TEST_F(DesignCommand, MetricAnswersAreConvertedAsTheDialogueConvertsThem) {
     type(kToMenuMetric + "D14\n30\n12.7\n19.05\n19.05\nY\n.9\n.06\n\n" + "C\n\n200\nyn\n12.7\n\n" + "PP\n" +
          "SLe.lpa\n\n" + "SNn\ne.nec\n" + kComments);
-    const BinaryRun r = design(Args{"--metric", "--f-low", "14", "--f-high", "30", "--dia-front", "12.7", "--dia",
-                                    "19.05", "--tau", ".9", "--sigma", ".06", "--tubing", "12.7", "--fmodel", "14",
-                                    "--report", "r.prn", "--lpa", "e.lpa", "--nec", "e.nec"} +
-                               kCommentArgs);
+    const BinaryRun r =
+        design(Args{"--metric", "--f-low",  "14",    "--f-high", "30",    "--dia-front", "12.7", "--dia",
+                    "19.05",    "--tau",    ".9",    "--sigma",  ".06",   "--tubing",    "12.7", "--fmodel",
+                    "14",       "--report", "r.prn", "--lpa",    "e.lpa", "--nec",       "e.nec"} +
+               kCommentArgs);
     EXPECT_EQ(r.status, 0) << r.err;
     expect_same_files({{"LPT1.PRN", "r.prn"}, {"e.lpa", "e.lpa"}, {"e.nec", "e.nec"}});
 }
@@ -128,15 +129,16 @@ TEST_F(DesignCommand, TheBoomPathInInchesFeetAndMetres) {
     const Case cases[] = {
         {kToMenu, "D14\n30\n.5\n.75\n.75\nN\n12\n300\n\n", {"--elements", "12", "--boom", "300"}},
         {kToMenu, "D14\n30\n.5\n.75\n.75\nN\n12\n0\n25.5\n\n", {"--elements", "12", "--boom-feet", "25.5"}},
-        {kToMenuMetric, "D14\n30\n12.7\n19.05\n19.05\nN\n9\n4.2\n\n",
+        {kToMenuMetric,
+         "D14\n30\n12.7\n19.05\n19.05\nN\n9\n4.2\n\n",
          {"--metric", "--elements", "9", "--boom", "4.2", "--dia", "19.05", "--dia-front", "12.7"}},
     };
     for (const Case& c : cases) {
         fs::remove_all(keys_);
         fs::create_directory(keys_);
         type(c.to_menu + c.entry + "C\n\n200\nN\n" + "PP\n" + "SLe.lpa\n\n" + "SNn\ne.nec\n" + kComments);
-        Args args = Args{"--f-low", "14", "--f-high", "30", "--fmodel", "14", "--report", "r.prn", "--lpa", "e.lpa",
-                         "--nec", "e.nec"} +
+        Args args = Args{"--f-low",  "14",    "--f-high", "30",    "--fmodel", "14",
+                         "--report", "r.prn", "--lpa",    "e.lpa", "--nec",    "e.nec"} +
                     kCommentArgs + c.args;
         if (c.to_menu == kToMenu) args = args + Args{"--dia-front", ".5", "--dia", ".75"};
         const BinaryRun r = design(args);
@@ -191,7 +193,8 @@ TEST_F(DesignCommand, RefusalsAreStatusTwoWithTheDialoguesMessageAndWriteNothing
         {eleven + Args{"--ao", "a.ant", "--ao-feed-cc", "2", "--ao-short", "200"},
          "--ao-short: Short should be less than one-eigth wavelength at F(1)."},
         {eleven + Args{"--ao", "a.ant"}, "--ao needs the feeder spacing: --ao-feed-cc, or --tubing to work it out"},
-        {{"--f-low", "14", "--f-high", "30", "--dia", ".75"}, "give either --tau (and --sigma) or --elements with --boom"},
+        {{"--f-low", "14", "--f-high", "30", "--dia", ".75"},
+         "give either --tau (and --sigma) or --elements with --boom"},
         {eleven + Args{"--elements", "10"}, "give either --tau (and --sigma) or --elements with --boom"},
         {{"--f-high", "30", "--dia", ".75", "--tau", ".9"}, "--f-low is needed: the lowest frequency in MHz"},
         {{"--lpa-in", "short.lpa"}, "--lpa-in: 'short.lpa' is not a design-parameter file: input past end"},
@@ -278,13 +281,13 @@ TEST(CalculatedDesign, HoldsTheQuantitiesOfTheTypedDesign) {
     for (const Case& c : cases) {
         const Design t = run_keys(c.keys).design;
         const Design d = calculated_design(c.o);
-        const float Design::*fields[] = {&Design::F1,     &Design::FH,     &Design::FA,     &Design::TAU,
-                                         &Design::SIGMA,  &Design::N,      &Design::BL,     &Design::DFRONT,
-                                         &Design::DREAR,  &Design::DIA,    &Design::GAIN,   &Design::FB,
-                                         &Design::ZFEED,  &Design::NS,     &Design::LDREAR, &Design::LDFRONT,
-                                         &Design::LSUM,   &Design::ZFRONT, &Design::ZREAR,  &Design::SIGMAP,
-                                         &Design::RIN,    &Design::TUBOD,  &Design::FEEDSP};
-        for (std::size_t f = 0; f < std::size(fields); ++f) EXPECT_EQ(d.*fields[f], t.*fields[f]) << c.keys << " #" << f;
+        const float Design::*fields[] = {
+            &Design::F1,    &Design::FH,     &Design::FA,     &Design::TAU,     &Design::SIGMA, &Design::N,
+            &Design::BL,    &Design::DFRONT, &Design::DREAR,  &Design::DIA,     &Design::GAIN,  &Design::FB,
+            &Design::ZFEED, &Design::NS,     &Design::LDREAR, &Design::LDFRONT, &Design::LSUM,  &Design::ZFRONT,
+            &Design::ZREAR, &Design::SIGMAP, &Design::RIN,    &Design::TUBOD,   &Design::FEEDSP};
+        for (std::size_t f = 0; f < std::size(fields); ++f)
+            EXPECT_EQ(d.*fields[f], t.*fields[f]) << c.keys << " #" << f;
         for (int i = 1; i <= 12; ++i) {
             EXPECT_EQ(d.L(i), t.L(i)) << i;
             EXPECT_EQ(d.D(i), t.D(i)) << i;
@@ -327,9 +330,8 @@ TEST_F(DesignCommand, TheDrawingIsWellFormedSvgWithEveryLengthAndPosition) {
     const std::string svg = file_bytes(cli_ / "e.svg");
     std::string why;
     EXPECT_TRUE(well_formed(svg, &why)) << why;
-    for (const std::string label :
-         {"L1 = 430.149 in", "L11 = 149.984 in", "X1 = 0.000 in", "X2 = 51.618 in", "X11 = 336.198 in",
-          "boom = 336.198 in", ">feed<"})
+    for (const std::string label : {"L1 = 430.149 in", "L11 = 149.984 in", "X1 = 0.000 in", "X2 = 51.618 in",
+                                    "X11 = 336.198 in", "boom = 336.198 in", ">feed<"})
         EXPECT_NE(svg.find(label), std::string::npos) << label;
     // Metric designs are labelled in metres.
     ASSERT_EQ(design({"--metric", "--f-low", "14", "--f-high", "30", "--dia", "19.05", "--tau", ".9", "--svg", "m.svg",
@@ -344,9 +346,9 @@ TEST_F(DesignCommand, TheDrawingIsWellFormedSvgWithEveryLengthAndPosition) {
 TEST_F(DesignCommand, HelpAndTheSubcommandsNotBuiltYet) {
     const BinaryRun help = design({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--f-low", "--f-high", "--dia-front", "--dia-rear", "--tau", "--sigma", "--elements",
-                               "--boom", "--metric", "--zfeed", "--lpa-in", "--lpa", "--nec", "--commas", "--fmodel",
-                               "--comment", "--ce", "--report", "--json", "--svg"})
+    for (const char* option : {"--f-low",  "--f-high",  "--dia-front", "--dia-rear", "--tau",  "--sigma", "--elements",
+                               "--boom",   "--metric",  "--zfeed",     "--lpa-in",   "--lpa",  "--nec",   "--commas",
+                               "--fmodel", "--comment", "--ce",        "--report",   "--json", "--svg"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }
 

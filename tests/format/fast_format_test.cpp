@@ -127,14 +127,28 @@ std::string ref_template_format(float value, std::string_view tmpl) {
         body = sign;
         if (sign.size() + 1 <= before) body += "0";
     }
-    std::string out = body.size() > before ? "%" + sign + int_part + tail
-                                           : std::string(before - body.size(), ' ') + body + tail;
+    std::string out =
+        body.size() > before ? "%" + sign + int_part + tail : std::string(before - body.size(), ' ') + body + tail;
     return out + std::string(literal);
 }
 
-constexpr const char* kTemplates[] = {"#.##",  "###.###", "##.#",    "###",   "#.###",      "####.##",
-                                      "##.###", "###.#",   "#",       "##",    ".##",        "#####.",
-                                      "##.##",  " inches", "#.#### m", "###.## ohms", "############.######"};
+constexpr const char* kTemplates[] = {"#.##",
+                                      "###.###",
+                                      "##.#",
+                                      "###",
+                                      "#.###",
+                                      "####.##",
+                                      "##.###",
+                                      "###.#",
+                                      "#",
+                                      "##",
+                                      ".##",
+                                      "#####.",
+                                      "##.##",
+                                      " inches",
+                                      "#.#### m",
+                                      "###.## ohms",
+                                      "############.######"};
 
 // Compares both formats; returns how many values differed (and reports the first few).
 int differences(const std::vector<float>& values) {
