@@ -30,7 +30,10 @@ std::string trimmed(std::string s) {
 
 struct Units {
     bool metric;
-    double of(float inches) const { return metric ? static_cast<double>(metres(inches)) : static_cast<double>(inches); }
+    // Drawing coordinates: inches, or millimetres for a metric design.
+    double of(float inches) const {
+        return metric ? static_cast<double>(millimetres(inches)) : static_cast<double>(inches);
+    }
     std::string label(float inches) const {
         return metric ? trimmed(template_format(metres(inches), "##.###")) + " m"
                       : trimmed(template_format(inches, "###.###")) + " in";
@@ -73,8 +76,13 @@ std::string design_svg(const Design& d) {
     const double font = std::clamp(closest * 0.5, longest / 200.0, longest / 30.0);
     const double gap = font * 0.5;
     const double label = font * 11.0;  // room for a label read upwards
-    const double left = -font * 3.0, right = boom + font * 6.0;
-    const double top = -longest / 2.0 - gap - label - font * 3.0;
+    const std::string heading = trimmed(free_format(d.N)) + " elements, " + trimmed(free_format(d.F1)) + " to " +
+                                trimmed(free_format(d.FH)) + " MHz, " + (u.metric ? "metres" : "inches");
+    const std::string legend = "L: element length.  X: position along the boom from element 1, the rear.";
+    // Wide enough for the legend at about 0.6 of the font size a character.
+    const double left = -font * 3.0;
+    const double right = std::max(boom + font * 6.0, left + font * (2.0 + 0.6 * static_cast<double>(legend.size())));
+    const double top = -longest / 2.0 - gap - label - font * 4.5;
     const double bottom = longest / 2.0 + gap + label + font * 4.0;
     const double width = right - left, height = bottom - top;
 
@@ -109,10 +117,8 @@ std::string design_svg(const Design& d) {
         s.upright_text(x, half + gap, "end", "X" + number + " = " + u.label(d.X(i - 1)));
     }
     s.text(boom / 2.0, dim - font * 0.4, "middle", "boom = " + u.label(d.X(n - 1)));
-    s.text(left + font, top + font * 1.5, "start",
-           trimmed(free_format(d.N)) + " elements, " + trimmed(free_format(d.F1)) + " to " +
-               trimmed(free_format(d.FH)) +
-               " MHz. L: element length, X: position along the boom from element 1, the rear.");
+    s.text(left + font, top + font * 1.5, "start", heading);
+    s.text(left + font, top + font * 3.0, "start", legend);
     s.raw("  </g>\n</svg>\n");
     return s.take();
 }
