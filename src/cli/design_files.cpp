@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "calc/design_checks.h"
 #include "cli/design_options.h"
 #include "core/checked_math.h"
 #include "format/channel.h"
@@ -35,9 +36,8 @@ std::string text_or_empty(const std::vector<std::string>& v, std::size_t i) { re
 }  // namespace
 
 void check_short_distance(const Design& d, float shortd, const std::string& option) {
-    if (shortd < 1.0f) throw DesignRefused{option + ": Short distance must be positive and greater than 1 inch."};
-    if (static_cast<double>(shortd) > static_cast<double>(d.L(1)) / 4.0)
-        throw DesignRefused{option + ": Short should be less than one-eigth wavelength at F(1)."};
+    const std::string_view problem = short_distance_check(shortd, d);
+    if (!problem.empty()) throw DesignRefused{option + ": " + std::string(problem)};
 }
 
 std::string lpa_text(const Design& d) { return lpa_file(d); }

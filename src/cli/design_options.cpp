@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/derivation.h"
+#include "calc/design_checks.h"
 #include "calc/element_table.h"
 #include "calc/feedline.h"
 #include "calc/gain_chart.h"
@@ -21,18 +22,6 @@
 namespace veldar {
 namespace {
 
-// The limits of the entry dialogue and of the feeder question.
-constexpr float kLowestFrequency = 2.0f;
-constexpr double kHighestFrequencyRatio = 20.0;
-constexpr float kLargestRearDiameter = 8.0f;   // inches
-constexpr float kLargestFrontDiameter = 2.0f;  // inches
-constexpr float kFewestElements = 4.0f, kMostElements = 50.0f;
-constexpr float kLowestTau = 0.76f, kHighestTau = 0.98f;
-constexpr float kLowestSigma = 0.03f, kHighestSigma = 0.2f;
-constexpr float kLowestFeeder = 80.0f, kHighestFeeder = 500.0f;
-constexpr float kWideBandRatio = 3.0f, kLowestWideBandFeeder = 150.0f;
-constexpr float kSmallestFrontLengthToDiameter = 9.0f;
-
 double dbl(float v) { return static_cast<double>(v); }
 
 [[noreturn]] void refuse(std::string message) { throw DesignRefused{std::move(message)}; }
@@ -44,6 +33,13 @@ std::string said(std::string_view line) {
     return std::string(line);
 }
 
+// Refused with the dialogue's line, naming the option, when the check has one.
+void check(std::string_view problem, std::string_view option, std::string_view more = "") {
+    if (problem.empty()) return;
+    std::string message = option.empty() ? said(problem) : std::string(option) + ": " + said(problem);
+    refuse(message + std::string(more));
+}
+
 float required(const std::optional<float>& v, std::string_view what) {
     if (!v) refuse(std::string(what));
     return *v;
@@ -52,11 +48,9 @@ float required(const std::optional<float>& v, std::string_view what) {
 void enter_frequencies(const DesignOptions& o, Design& d) {
     d.HAVECALC = false;
     d.F1 = required(o.f_low, "--f-low is needed: the lowest frequency in MHz");
-    if (d.F1 < kLowestFrequency) refuse("--f-low: " + said(" Enter Frequency greater than 2 MHz."));
+    check(lowest_frequency_check(d), "--f-low");
     d.FH = required(o.f_high, "--f-high is needed: the highest frequency in MHz");
-    // The quotient of the two stored singles is compared as computed.
-    if (dbl(d.FH) / dbl(d.F1) > kHighestFrequencyRatio) refuse("--f-high: " + said(" Frequency Ratio exceeds 20:1"));
-    if (d.FH <= d.F1) refuse("--f-high: " + said(" Highest Frequency must be greater than lowest!!"));
+    check(highest_frequency_check(d), "--f-high");
 }
 
 void enter_diameters(const DesignOptions& o, Design& d) {
@@ -69,8 +63,7 @@ void enter_diameters(const DesignOptions& o, Design& d) {
         d.DREAR = inches_from_millimetres(d.DREAR);
         d.DIA = inches_from_millimetres(d.DIA);
     }
-    if (d.DREAR > kLargestRearDiameter || d.DFRONT > kLargestFrontDiameter)
-        refuse(said("Element diameters are too large! ") + " (front at most 2 inches, rear at most 8)");
+    check(diameter_check(d), "", " (front at most 2 inches, rear at most 8)");
 }
 
 // The optimum SIGMA as the dialogue shows it, read back as a typed answer.
@@ -80,12 +73,12 @@ float shown_optimum_sigma(const Design& d) {
 
 void tau_path(const DesignOptions& o, Design& d) {
     d.TAU = *o.tau;
-    if (d.TAU < kLowestTau || d.TAU > kHighestTau) refuse("--tau: TAU must be from .76 to .98");
-    d.SIGOPT = single(dbl(0.243f) * d.TAU - dbl(0.051f));
+    if (!tau_in_range(d.TAU)) refuse("--tau: TAU must be from .76 to .98");
+    d.SIGOPT = optimum_sigma(d.TAU);
     d.SIGMA = o.sigma ? *o.sigma : shown_optimum_sigma(d);
-    if (d.SIGMA < kLowestSigma || d.SIGMA > kHighestSigma) refuse("--sigma: SIGMA must be from .03 to .20");
+    if (!sigma_in_range(d.SIGMA)) refuse("--sigma: SIGMA must be from .03 to .20");
     derive_elements_from_tau(d);
-    if (d.N > kMostElements) refuse("--tau: " + said("Number of elements exceeds 50.  Please choose a lower TAU. "));
+    if (d.N > kMostElements) check(kTooManyElements, "--tau");
     // The summary's derivation.
     derive_longest_element(d);
     derive_boom_from_tau(d);
@@ -95,8 +88,7 @@ void tau_path(const DesignOptions& o, Design& d) {
 
 void boom_path(const DesignOptions& o, Design& d) {
     d.N = *o.elements;
-    if (d.N < kFewestElements || d.N > kMostElements)
-        refuse("--elements: " + said("The number of elements must be greater than 3 and less than 51."));
+    check(element_count_check(d), "--elements");
     derive_tau_from_elements(d);
     if (o.boom && o.boom_feet) refuse("give the boom length once: --boom or --boom-feet");
     if (o.boom) {
@@ -154,24 +146,19 @@ void recall(const DesignOptions& o, Design& d) {
 
 // The C key: the element table, the front element's check, the feeder question.
 void calculate(const DesignOptions& o, Design& d) {
-    if (!whole_element_count(d))
-        refuse("--elements: " + said(" The number of elements must be a whole number, please re-enter."));
+    if (!whole_element_count(d)) check(kWholeElementCount, "--elements");
     compute_spacings(d);
     compute_positions(d);
     d.LDREAR = rear_ratio(d);
     compute_lengths(d);
     d.LDFRONT = front_ratio(d);
-    const std::string front_too_large = said("Front Element Diameter is too large, please re-enter.");
-    if (d.LDFRONT < kSmallestFrontLengthToDiameter) refuse(front_too_large);
+    if (d.LDFRONT < kSmallestFrontLengthToDiameter) check(kFrontDiameterTooLarge, "");
     compute_dipole_impedances(d);
-    if (!(d.ZFRONT > 0.0f)) refuse(front_too_large);
+    if (!(d.ZFRONT > 0.0f)) check(kFrontDiameterTooLarge, "");
 
     d.ZFEED = o.zfeed.value_or(kDefaultFeederImpedance);
-    if (d.ZFEED < kLowestFeeder) refuse("--zfeed: " + said(" Z is too low, choose a higher value.") + " (80-500)");
-    if (d.ZFEED > kHighestFeeder) refuse("--zfeed: " + said(" Z is too high, choose a lower value.") + " (80-500)");
-    // The frequency ratio is a single, as the frequencies are.
-    if (single(checked_div(d.FH, d.F1)) > kWideBandRatio && d.ZFEED < kLowestWideBandFeeder)
-        refuse("--zfeed: " + said(" Z is too low for this frequency range, choose a higher value."));
+    const std::string_view feeder = feeder_check(d);
+    check(feeder, "--zfeed", feeder.find("range") == std::string_view::npos ? " (80-500)" : "");
     compute_input_resistance(d);
     d.HAVECALC = true;
 }
