@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "frontends/headless/headless_console.h"
+#include "model/answers.h"
 #include "model/record.h"
 #include "platform/key_script.h"
 #include "shell/app.h"
@@ -10,10 +11,10 @@
 namespace {
 
 constexpr const char* kSession =
-    "N\n"                                    // no instructions, inches
+    "N\n"                                  // no instructions, inches
     "D14\n30\n.5\n.75\n.75\nY\n.9\n.06\n\n"  // 14 to 30 MHz, TAU .9, SIGMA .06
-    "C\n\n200\nN\n\n"                        // element table, 200 ohm feeder, no feedline geometry
-    "PV\n\n\n\n\n\n"                         // the report on the screen
+    "C\n\n200\nN\n\n"                      // element table, 200 ohm feeder, no feedline geometry
+    "PV\n\n\n\n\n\n"                       // the report on the screen
     "QE";
 
 void BM_TypicalSession(benchmark::State& state) {
@@ -21,7 +22,8 @@ void BM_TypicalSession(benchmark::State& state) {
     for (auto _ : state) {
         veldar::HeadlessConsole con(keys);
         veldar::Design d;
-        veldar::run_session(con, d);
+        veldar::Answers a;
+        veldar::run_session(con, d, a);
         benchmark::DoNotOptimize(con.screen().transcript().size());
     }
 }
@@ -32,7 +34,8 @@ void BM_StartToMainMenu(benchmark::State& state) {
     for (auto _ : state) {
         veldar::HeadlessConsole con(keys);
         veldar::Design d;
-        veldar::run_session(con, d);
+        veldar::Answers a;
+        veldar::run_session(con, d, a);
         benchmark::DoNotOptimize(con.screen().version());
     }
 }

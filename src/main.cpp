@@ -2,12 +2,16 @@
 //   veldar                          the full-screen program in this terminal
 //   veldar --keys FILE [--screen FILE] [--transcript FILE] [--shapes FILE]
 //                                   run headless on a key script ("-" reads standard input)
+//   veldar design OPTIONS           a design from the command line (veldar design --help)
+//   veldar analyse OPTIONS          a design or a deck through a NEC-2 engine (veldar analyse --help)
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 
+#include "cli/analyse_command.h"
+#include "cli/design_command.h"
 #include "frontends/headless/headless_console.h"
 #include "frontends/terminal/terminal_console.h"
 #include "model/answers.h"
@@ -19,6 +23,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: veldar [--keys FILE [--screen FILE] [--transcript FILE] [--shapes FILE]]\n"
+    "       veldar design OPTIONS     (veldar design --help)\n"
+    "       veldar analyse OPTIONS    (veldar analyse --help)\n"
     "  without --keys the program runs full-screen in this terminal\n"
     "  --keys FILE        every byte is a keystroke, a newline is Enter; {F1} {F10} {Enter} {Esc}\n"
     "                     {Bksp} {Up} {Down} {Left} {Right} name keys, {{ is a brace; - reads stdin\n"
@@ -105,6 +111,15 @@ int run_terminal() {
 }  // namespace
 
 static int run(int argc, char** argv) {
+    if (argc > 1) {
+        const std::string command = argv[1];
+        if (command == "design") return veldar::design_command(argc - 1, argv + 1);
+        if (command == "analyse") return veldar::analyse_command(argc - 1, argv + 1);
+        if (command == "optimise") {
+            std::cerr << "veldar: optimise is not built yet\n";
+            return 2;
+        }
+    }
     Options opt;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

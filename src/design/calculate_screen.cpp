@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/design_checks.h"
 #include "calc/element_table.h"
 #include "calc/units.h"
 #include "core/checked_math.h"
@@ -77,7 +78,7 @@ void run_calculation(Console& con, Design& d, Answers& a) {
     con.print_line(" Cumulative Element Length = " + free_format(d.LSUM) + " inches or " + free_format(metres(d.LSUM)) +
                    " meters");
 
-    if (d.LDFRONT < 9.0f) {
+    if (d.LDFRONT < kSmallestFrontLengthToDiameter) {
         refuse_design(con, kFrontDiameterTooLarge);
         return;
     }

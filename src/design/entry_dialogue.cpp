@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calc/derivation.h"
+#include "calc/design_checks.h"
 #include "calc/units.h"
 #include "core/checked_math.h"
 #include "design/derivation_summary.h"
@@ -12,36 +13,24 @@
 namespace veldar {
 namespace {
 
-constexpr float kLowestFrequency = 2.0f;
-constexpr double kHighestFrequencyRatio = 20.0;
-constexpr float kLargestRearDiameter = 8.0f;   // inches
-constexpr float kLargestFrontDiameter = 2.0f;  // inches
-constexpr float kFewestElements = 4.0f, kMostElements = 50.0f;
-constexpr float kLowestTau = 0.76f, kHighestTau = 0.98f;
-constexpr float kLowestSigma = 0.03f, kHighestSigma = 0.2f;
-
 double dbl(float v) { return static_cast<double>(v); }
 
 void ask_lowest_frequency(Console& con, Design& d) {
     for (;;) {
         d.HAVECALC = false;
         input_number(con, "Enter Lowest Frequency (MHz):", d.F1);
-        if (!(d.F1 < kLowestFrequency)) return;
-        con.print_line(" Enter Frequency greater than 2 MHz.");
+        const std::string_view problem = lowest_frequency_check(d);
+        if (problem.empty()) return;
+        con.print_line(problem);
     }
 }
 
 void ask_highest_frequency(Console& con, Design& d) {
     for (;;) {
         input_number(con, "Enter Highest Frequency (MHz):", d.FH);
-        // The quotient of the two stored singles is compared as computed.
-        if (dbl(d.FH) / dbl(d.F1) > kHighestFrequencyRatio) {
-            con.print_line(" Frequency Ratio exceeds 20:1");
-        } else if (d.FH <= d.F1) {
-            con.print_line(" Highest Frequency must be greater than lowest!!");
-        } else {
-            return;
-        }
+        const std::string_view problem = highest_frequency_check(d);
+        if (problem.empty()) return;
+        con.print_line(problem);
     }
 }
 
@@ -59,11 +48,9 @@ void ask_diameters(Console& con, Design& d) {
             input_number(con, "Enter average rear-element diameter (inches):", d.DREAR);
             input_number(con, "Enter average LP element diameter (inches):", d.DIA);
         }
-        if (d.DREAR > kLargestRearDiameter || d.DFRONT > kLargestFrontDiameter) {
-            con.print_line("Element diameters are too large! ");
-            continue;
-        }
-        return;
+        const std::string_view problem = diameter_check(d);
+        if (problem.empty()) return;
+        con.print_line(problem);
     }
 }
 
@@ -72,8 +59,9 @@ void boom_path(Console& con, Design& d) {
     con.print_line("and the boom length. ");
     for (;;) {
         input_number(con, "Enter number of elements:", d.N);
-        if (!(d.N < kFewestElements || d.N > kMostElements)) break;
-        con.print_line("The number of elements must be greater than 3 and less than 51.");
+        const std::string_view problem = element_count_check(d);
+        if (problem.empty()) break;
+        con.print_line(problem);
     }
     derive_tau_from_elements(d);
     if (d.metric()) {
@@ -93,15 +81,15 @@ void tau_path(Console& con, Design& d) {
     for (;;) {
         do {
             input_number(con, "Enter 'TAU' ( .76 - .98 ) :", d.TAU);
-        } while (d.TAU < kLowestTau || d.TAU > kHighestTau);
-        d.SIGOPT = single(dbl(0.243f) * d.TAU - dbl(0.051f));
+        } while (!tau_in_range(d.TAU));
+        d.SIGOPT = optimum_sigma(d.TAU);
         con.print_line("Optimum SIGMA is: " + template_format(d.SIGOPT, "#.##"));
         do {
             input_number(con, "Enter 'SIGMA' ( .03 - .20 ) :", d.SIGMA);
-        } while (d.SIGMA < kLowestSigma || d.SIGMA > kHighestSigma);
+        } while (!sigma_in_range(d.SIGMA));
         derive_elements_from_tau(d);
         if (!(d.N > kMostElements)) break;
-        con.print_line("Number of elements exceeds 50.  Please choose a lower TAU. ");
+        con.print_line(kTooManyElements);
     }
     show_tau_path_summary(con, d);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/design_checks.h"
 #include "calc/impedance.h"
 #include "core/checked_math.h"
 #include "design/calculate_screen.h"
@@ -30,12 +31,9 @@ std::string front_dipole_line(const Design& d) {
 void ask_feeder_impedance(Console& con, Design& d) {
     for (;;) {
         input_number(con, " ENTER Characteristic Z of feeder (80-500): ", d.ZFEED);
-        if (d.ZFEED < 80.0f) con.print_line(" Z is too low, choose a higher value.");
-        else if (d.ZFEED > 500.0f) con.print_line(" Z is too high, choose a lower value.");
-        // The frequency ratio is a single, as the frequencies are: 5.1 to 15.3 MHz is a ratio of 3, not above it.
-        else if (single(checked_div(d.FH, d.F1)) > 3.0f && d.ZFEED < 150.0f)
-            con.print_line(" Z is too low for this frequency range, choose a higher value.");
-        else return;
+        const std::string_view problem = feeder_check(d);
+        if (problem.empty()) return;
+        con.print_line(problem);
     }
 }
 

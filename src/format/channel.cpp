@@ -10,7 +10,10 @@ Channel& Channel::text(std::string_view s) {
     return *this;
 }
 
-Channel& Channel::number(float v) { return text(free_format(v)); }
+Channel& Channel::number(float v) {
+    char buf[kFreeFormatSpace];
+    return text(std::string_view(buf, free_format_to(v, buf)));
+}
 
 Channel& Channel::templ(float v, std::string_view tmpl) { return text(template_format(v, tmpl)); }
 

@@ -34,7 +34,7 @@ protected:
 // files in memory, and printers, which hand each finished line on.
 class ByteChannel : public Channel {
 public:
-    explicit ByteChannel(bool printer = false) : printer_(printer) {}
+    explicit ByteChannel(bool printer = false) : printer_(printer) { bytes_.reserve(4096); }
 
     const std::string& bytes() const { return bytes_; }
     std::string take() {  // the bytes so far; the channel starts empty again

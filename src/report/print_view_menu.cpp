@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "calc/design_checks.h"
 #include "calc/element_table.h"
 #include "design/calculate_screen.h"
 #include "platform/devices.h"

@@ -21,12 +21,4 @@ void must_calculate_before_viewing(Console& con);
 // prompt back to the main menu.
 void refuse_design(Console& con, std::string_view message);
 
-// A fractional element count (the boom path keeps it as typed) names a front
-// element that no loop computes: such a design is refused with this message.
-inline constexpr std::string_view kWholeElementCount =
-    " The number of elements must be a whole number, please re-enter.";
-
-// A front element whose dipole impedance comes out zero or negative.
-inline constexpr std::string_view kFrontDiameterTooLarge = "Front Element Diameter is too large, please re-enter.";
-
 }  // namespace veldar
