@@ -1,0 +1,92 @@
+#include "support/external.h"
+
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "frontends/headless/headless_console.h"
+#include "frontends/terminal/braille.h"
+#include "model/answers.h"
+#include "model/record.h"
+#include "platform/key_script.h"
+#include "shell/app.h"
+
+namespace veldar::test {
+
+std::string shell(const std::string& command, int* status) {
+    std::string out;
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p) {
+        if (status) *status = -1;
+        return out;
+    }
+    char buf[4096];
+    std::size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, got);
+    const int st = ::pclose(p);
+    if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return out;
+}
+
+std::string shell_quoted(std::string_view word) {
+    std::string q = "'";
+    for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+namespace {
+
+void append_utf8(std::string& out, wchar_t wc) {
+    const auto c = static_cast<unsigned>(wc);
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string terminal_view(std::string_view keys) {
+    HeadlessConsole con(parse_key_script(keys));
+    Design design;
+    Answers answers;
+    run_session(con, design, answers);
+    std::string out;
+    for (int r = 1; r <= VirtualScreen::kRows; ++r) {
+        std::string row;
+        for (int c = 1; c <= VirtualScreen::kCols; ++c) append_utf8(row, terminal_cell(con.screen(), r, c));
+        while (!row.empty() && row.back() == ' ') row.pop_back();
+        out += row + "\n";
+    }
+    return out;
+}
+
+ScratchDir::ScratchDir() {
+    char tmpl[] = "/tmp/veldar-test-XXXXXX";
+    if (::mkdtemp(tmpl)) path_ = tmpl;
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace veldar::test
