@@ -11,6 +11,7 @@
 #include "frontends/terminal/braille.h"
 #include "model/answers.h"
 #include "model/record.h"
+#include "picture/psf_font.h"
 #include "platform/key_script.h"
 #include "shell/app.h"
 
@@ -64,11 +65,27 @@ void append_utf8(std::string& out, wchar_t wc) {
 
 }  // namespace
 
-std::string terminal_view(std::string_view keys) {
-    HeadlessConsole con(parse_key_script(keys));
+namespace {
+
+void run_headless(HeadlessConsole& con) {
     Design design;
     Answers answers;
     run_session(con, design, answers);
+}
+
+}  // namespace
+
+Image headless_picture(std::string_view keys) {
+    static const Font font = read_psf_font(kDefaultFontPath);
+    HeadlessConsole con(parse_key_script(keys));
+    con.screen().set_font(&font);
+    run_headless(con);
+    return rasterize(con.screen(), font);
+}
+
+std::string terminal_view(std::string_view keys) {
+    HeadlessConsole con(parse_key_script(keys));
+    run_headless(con);
     std::string out;
     for (int r = 1; r <= VirtualScreen::kRows; ++r) {
         std::string row;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/raster.h"
+
 namespace veldar::test {
 
 // Runs a shell command; its standard output, and its exit status in `status`.
@@ -22,6 +24,9 @@ bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds lim
 // terminal front-end shows it (braille dots for drawn pixels in blank
 // cells), 25 rows in UTF-8 without trailing blanks, each with "\n".
 std::string terminal_view(std::string_view keys);
+
+// The final screen of a headless run of `keys` in pixels, in the default font.
+Image headless_picture(std::string_view keys);
 
 // A directory under /tmp removed with everything in it when it goes.
 class ScratchDir {
