@@ -2,7 +2,6 @@
 
 #include <png.h>
 
-
 #include "core/failure.h"
 #include "platform/atomic_file.h"
 

@@ -26,8 +26,8 @@ Image read_png(const std::string& path);
 
 // The shape a picture of the 640 x 350 screen is given.
 struct PictureSize {
-    int scale = 1;          // each pixel repeated this many times across and down
-    bool monitor = false;   // stretched to the 4:3 shape of an EGA monitor (640 x 480)
+    int scale = 1;         // each pixel repeated this many times across and down
+    bool monitor = false;  // stretched to the 4:3 shape of an EGA monitor (640 x 480)
 };
 Image shape_picture(const Image& screen, PictureSize size);
 

@@ -39,13 +39,14 @@ int source_of(int i, int out, int in) {
 }  // namespace
 
 Image scale_nearest(const Image& source, int width, int height) {
-    Image out{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)};
+    Image out{width, height,
+              std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)};
     std::vector<int> column(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x) column[static_cast<std::size_t>(x)] = source_of(x, width, source.width);
     std::uint8_t* p = out.rgb.data();
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row =
-            source.rgb.data() + static_cast<std::size_t>(source_of(y, height, source.height)) * static_cast<std::size_t>(source.width) * 3;
+        const std::uint8_t* row = source.rgb.data() + static_cast<std::size_t>(source_of(y, height, source.height)) *
+                                                          static_cast<std::size_t>(source.width) * 3;
         for (int x = 0; x < width; ++x) {
             const std::uint8_t* s = row + static_cast<std::size_t>(column[static_cast<std::size_t>(x)]) * 3;
             *p++ = s[0];

@@ -1,11 +1,11 @@
 // The terminal's view of the virtual screen: printable characters as
 // themselves, other cells as the braille dots of their lit pixels.
+#include "frontends/terminal/braille.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
-
-#include "frontends/terminal/braille.h"
 
 namespace veldar {
 namespace {
@@ -22,10 +22,22 @@ TEST(TerminalBraille, EachBandAndHalfOfACellLightsItsOwnDot) {
     const Case cases[] = {
         {{}, L' '},
         // the corners of each band and half
-        {{{0, 0}}, 0x2801}, {{{3, 3}}, 0x2801}, {{{4, 0}}, 0x2808}, {{{7, 3}}, 0x2808},
-        {{{0, 4}}, 0x2802}, {{{3, 6}}, 0x2802}, {{{4, 4}}, 0x2810}, {{{7, 6}}, 0x2810},
-        {{{0, 7}}, 0x2804}, {{{3, 10}}, 0x2804}, {{{4, 7}}, 0x2820}, {{{7, 10}}, 0x2820},
-        {{{0, 11}}, 0x2840}, {{{3, 13}}, 0x2840}, {{{4, 11}}, 0x2880}, {{{7, 13}}, 0x2880},
+        {{{0, 0}}, 0x2801},
+        {{{3, 3}}, 0x2801},
+        {{{4, 0}}, 0x2808},
+        {{{7, 3}}, 0x2808},
+        {{{0, 4}}, 0x2802},
+        {{{3, 6}}, 0x2802},
+        {{{4, 4}}, 0x2810},
+        {{{7, 6}}, 0x2810},
+        {{{0, 7}}, 0x2804},
+        {{{3, 10}}, 0x2804},
+        {{{4, 7}}, 0x2820},
+        {{{7, 10}}, 0x2820},
+        {{{0, 11}}, 0x2840},
+        {{{3, 13}}, 0x2840},
+        {{{4, 11}}, 0x2880},
+        {{{7, 13}}, 0x2880},
         // several pixels: one dot each for what they light
         {{{0, 0}, {1, 1}, {2, 2}}, 0x2801},
         {{{0, 0}, {7, 13}}, 0x2881},
@@ -35,7 +47,8 @@ TEST(TerminalBraille, EachBandAndHalfOfACellLightsItsOwnDot) {
     for (const Case& c : cases) {
         VirtualScreen s;
         for (const Pixel& p : c.lit) s.line(32 + p.x, 28 + p.y, 32 + p.x, 28 + p.y);
-        EXPECT_EQ(terminal_cell(s, 3, 5), c.shown) << c.lit.size() << " pixels from " << (c.lit.empty() ? -1 : c.lit[0].x);
+        EXPECT_EQ(terminal_cell(s, 3, 5), c.shown)
+            << c.lit.size() << " pixels from " << (c.lit.empty() ? -1 : c.lit[0].x);
         EXPECT_EQ(terminal_cell(s, 3, 4), L' ');
         EXPECT_EQ(terminal_cell(s, 3, 6), L' ');
     }

@@ -1,13 +1,14 @@
 // The terminal's key codes as the program's keys: every code in one table,
 // and every plain byte a character of its own.
-#include <curses.h>
+#include "frontends/terminal/key_translation.h"
+
 #include <gtest/gtest.h>
+
+#include <curses.h>
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
-
-#include "frontends/terminal/key_translation.h"
 
 namespace veldar {
 namespace {
@@ -69,12 +70,9 @@ TEST(TerminalKeys, EachCodeMeansOneKey) {
 
 TEST(TerminalKeys, EscThenOneOrZeroIsFOneOrFTen) {
     const std::pair<Key, std::optional<Key>> cases[] = {
-        {Key::character('1'), Key::of(K::F1)},
-        {Key::character('0'), Key::of(K::F10)},
-        {Key::character('2'), std::nullopt},
-        {Key::character('q'), std::nullopt},
-        {Key::of(K::Escape), std::nullopt},
-        {Key::of(K::Enter), std::nullopt},
+        {Key::character('1'), Key::of(K::F1)}, {Key::character('0'), Key::of(K::F10)},
+        {Key::character('2'), std::nullopt},   {Key::character('q'), std::nullopt},
+        {Key::of(K::Escape), std::nullopt},    {Key::of(K::Enter), std::nullopt},
         {Key::of(K::F1), std::nullopt},
     };
     for (const auto& [next, event] : cases) {

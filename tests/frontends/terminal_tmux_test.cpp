@@ -4,6 +4,7 @@
 // screen comes back whole, and SIGTERM gives the shell its echo and line
 // editing back.
 #include <gtest/gtest.h>
+
 #include <signal.h>
 
 #include <chrono>
@@ -80,8 +81,8 @@ std::string read_file(const std::string& path) {
 // Starts veldar in the pane's shell, its process id written to a file.
 void launch(const TmuxPane& pane, const ScratchDir& dir) {
     std::remove((dir / "pid").c_str());
-    pane.type("LC_ALL=C.UTF-8 sh -c " + shell_quoted("echo $$ >" + shell_quoted(dir / "pid") + "; exec " + VELDAR_BINARY) +
-              "\n");
+    pane.type("LC_ALL=C.UTF-8 sh -c " +
+              shell_quoted("echo $$ >" + shell_quoted(dir / "pid") + "; exec " + VELDAR_BINARY) + "\n");
 }
 
 // Sends the signal to veldar and asks `stty -a` in the same pane whether echo
@@ -140,7 +141,8 @@ TEST(TerminalInTmux, ASessionLooksAsHeadlessAndTheTerminalComesBackAfterSigterm)
     EXPECT_TRUE(step(layout_keys, layout_keys));  // the layout drawing
 
     pane.run("resize-window -t veldar -x 60 -y 20");
-    EXPECT_TRUE(wait_until([&] { return pane.text().find("VELDAR needs 80 x 25; this terminal is 60 x 20.") == 0; }, kLimit))
+    EXPECT_TRUE(
+        wait_until([&] { return pane.text().find("VELDAR needs 80 x 25; this terminal is 60 x 20.") == 0; }, kLimit))
         << pane.text();
     pane.run("resize-window -t veldar -x 80 -y 25");
     EXPECT_TRUE(pane.shows(terminal_view(keys)));

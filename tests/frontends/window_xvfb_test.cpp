@@ -3,6 +3,7 @@
 // ImageMagick is, pixel for pixel, the picture of the headless run of the
 // same keys; Esc then 1 shows the help; Ctrl-C ends the program with status 0.
 #include <gtest/gtest.h>
+
 #include <signal.h>
 
 #include <chrono>
@@ -85,7 +86,8 @@ public:
         if (wait_until([&] { return (seen = screenshot(window)).rgb == expected.rgb; }, kLimit))
             return ::testing::AssertionSuccess();
         std::size_t differ = 0;
-        for (std::size_t i = 0; i < seen.rgb.size() && i < expected.rgb.size(); ++i) differ += seen.rgb[i] != expected.rgb[i];
+        for (std::size_t i = 0; i < seen.rgb.size() && i < expected.rgb.size(); ++i)
+            differ += seen.rgb[i] != expected.rgb[i];
         return ::testing::AssertionFailure() << "the window (" << seen.width << " x " << seen.height << ", " << differ
                                              << " colour bytes differ) is not the picture of the keys " << keys;
     }
@@ -112,11 +114,12 @@ TEST(WindowUnderXvfb, ATypedSessionLooksAsTheHeadlessPicture) {
 
     started.processes.push_back({dir / "veldar.pid", dir / "status"});
     shell("(DISPLAY=" + display + " sh -c " +
-          shell_quoted("echo $$ >" + shell_quoted(dir / "veldar.pid") + "; exec " + VELDAR_BINARY + " --window") + " >" +
-          shell_quoted(dir / "out.txt") + " 2>" + shell_quoted(dir / "err.txt") + "; echo $? >" +
+          shell_quoted("echo $$ >" + shell_quoted(dir / "veldar.pid") + "; exec " + VELDAR_BINARY + " --window") +
+          " >" + shell_quoted(dir / "out.txt") + " 2>" + shell_quoted(dir / "err.txt") + "; echo $? >" +
           shell_quoted(dir / "status") + ") >/dev/null 2>&1 &");
     std::string window;
-    ASSERT_TRUE(wait_until([&] { return !(window = first_line(x.xdotool("search --name '^VELDAR$'"))).empty(); }, kLimit))
+    ASSERT_TRUE(
+        wait_until([&] { return !(window = first_line(x.xdotool("search --name '^VELDAR$'"))).empty(); }, kLimit))
         << "no window titled VELDAR: " << read_file(dir / "err.txt");
     x.xdotool("windowfocus --sync " + window);
 

@@ -4,6 +4,7 @@
 // font that cannot be used refused at start-up, a picture that cannot be
 // written refused after the run with the other dumps still written.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,7 +89,8 @@ TEST_F(Pictures, TheLayoutDrawingShowsItsLinesAndTextOnColourNine) {
     ASSERT_EQ(lines.size(), 12u);
     const std::string screen = read("layout.screen");
     std::vector<std::string> rows;
-    for (std::istringstream in(screen); rows.emplace_back(), std::getline(in, rows.back());) {}
+    for (std::istringstream in(screen); rows.emplace_back(), std::getline(in, rows.back());) {
+    }
     auto in_text = [&](int x, int y) {
         const std::string& row = rows[static_cast<std::size_t>(y / 14)];
         const std::size_t col = static_cast<std::size_t>(x / 8);
@@ -114,7 +116,8 @@ TEST_F(Pictures, TheLayoutDrawingShowsItsLinesAndTextOnColourNine) {
     const Glyph s_bits = {0x00, 0x00, 0x7C, 0xC6, 0xC0, 0x60, 0x38, 0x0C, 0x06, 0xC6, 0x7C, 0x00, 0x00, 0x00};
     for (int dy = 0; dy < 14; ++dy)
         for (int dx = 0; dx < 8; ++dx)
-            EXPECT_EQ(png.at(59 * 8 + dx, 19 * 14 + dy), (s_bits[static_cast<std::size_t>(dy)] >> (7 - dx)) & 1 ? kWhite : kBlue)
+            EXPECT_EQ(png.at(59 * 8 + dx, 19 * 14 + dy),
+                      (s_bits[static_cast<std::size_t>(dy)] >> (7 - dx)) & 1 ? kWhite : kBlue)
                 << dx << "," << dy;
 }
 
@@ -131,7 +134,8 @@ TEST_F(Pictures, ScaleAndTheMonitorsShapeRepeatPixelsWithoutBlending) {
         for (int x = 0; x < 1280; ++x) ASSERT_EQ(two.at(x, y), one.at(x / 2, y / 2)) << x << "," << y;
     // Each row of the tall picture is the screen row under its centre.
     for (int y = 0; y < 960; ++y)
-        for (int x = 0; x < 1280; ++x) ASSERT_EQ(tall.at(x, y), one.at(x / 2, (2 * y + 1) * 350 / 1920)) << x << "," << y;
+        for (int x = 0; x < 1280; ++x)
+            ASSERT_EQ(tall.at(x, y), one.at(x / 2, (2 * y + 1) * 350 / 1920)) << x << "," << y;
 }
 
 TEST_F(Pictures, AFontThatCannotBeUsedStopsTheStartButNotTheTextFrontEnds) {

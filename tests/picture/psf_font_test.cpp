@@ -1,7 +1,10 @@
 // Console fonts: PSF 1 and 2, gzipped or not, the unicode table honoured, a
 // missing character shown as the font's replacement glyph, a font that
 // cannot be used refused with a message.
+#include "picture/psf_font.h"
+
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 #include <zlib.h>
 
@@ -10,7 +13,6 @@
 #include <fstream>
 #include <string>
 
-#include "picture/psf_font.h"
 #include "platform/raster.h"
 
 namespace veldar {
@@ -33,12 +35,13 @@ std::string le32(std::uint32_t v) {
 // A PSF 2 font of four glyphs (rows 1, 2, 3, 4) with a unicode table:
 // U+FFFD, "A" and "a", U+00E9 (and a sequence that must be ignored), "B".
 std::string psf2(std::uint32_t width = 8, std::uint32_t height = 14) {
-    std::string f = "\x72\xb5\x4a\x86" + le32(0) + le32(32) + le32(1) + le32(4) + le32(height) + le32(height) +
-                    le32(width);
+    std::string f =
+        "\x72\xb5\x4a\x86" + le32(0) + le32(32) + le32(1) + le32(4) + le32(height) + le32(height) + le32(width);
     for (std::uint8_t n = 1; n <= 4; ++n) f += std::string(height, static_cast<char>(n));
-    f += "\xef\xbf\xbd\xff";            // U+FFFD
-    f += "Aa\xff";                      // A, a
-    f += "\xc3\xa9\xfe" "e\xcc\x81\xff";  // U+00E9, then the sequence e + U+0301
+    f += "\xef\xbf\xbd\xff";  // U+FFFD
+    f += "Aa\xff";            // A, a
+    f += "\xc3\xa9\xfe"
+         "e\xcc\x81\xff";  // U+00E9, then the sequence e + U+0301
     f += "B\xff";
     return f;
 }
@@ -57,9 +60,8 @@ TEST(PsfFont, TheUnicodeTableChoosesTheGlyphAndAMissingCharacterTakesTheReplacem
         std::uint8_t glyph_rows;
     };
     const Case cases[] = {
-        {'A', 2}, {'a', 2}, {'B', 4},
-        {0x82, 3},  // code page 437's e acute
-        {'e', 1},   // only in a sequence: not in the font
+        {'A', 2}, {'a', 2},  {'B', 4}, {0x82, 3},  // code page 437's e acute
+        {'e', 1},                                  // only in a sequence: not in the font
         {'Z', 1}, {0x9E, 1}, {0, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(font.glyphs[c.code], rows_of(c.glyph_rows)) << int(c.code);
@@ -83,7 +85,8 @@ TEST(PsfFont, TheInstalledFontGzippedMatchesItsOwnBitmaps) {
 }
 
 TEST(PsfFont, AFontThatCannotBeUsedIsRefusedWithItsReason) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("veldar-font-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("veldar-font-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto file = [&](const std::string& name, const std::string& bytes) {
         std::ofstream((dir / name).string(), std::ios::binary) << bytes;

@@ -1,10 +1,10 @@
 #include "support/external.h"
 
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <stdlib.h>
 #include <thread>
 
 #include "frontends/headless/headless_console.h"

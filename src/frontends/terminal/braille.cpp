@@ -5,9 +5,8 @@ namespace veldar {
 wchar_t braille_for_cell(const VirtualScreen& s, int row, int col) {
     static constexpr int kBands[5] = {0, 4, 7, 11, 14};
     static constexpr int kDotBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
-    const std::uint8_t* cell =
-        s.pixels().data() + ((row - 1) * VirtualScreen::kCellHeight * VirtualScreen::kWidth +
-                             (col - 1) * VirtualScreen::kCellWidth);
+    const std::uint8_t* cell = s.pixels().data() + ((row - 1) * VirtualScreen::kCellHeight * VirtualScreen::kWidth +
+                                                    (col - 1) * VirtualScreen::kCellWidth);
     int bits = 0;
     for (int band = 0; band < 4; ++band)
         for (int y = kBands[band]; y < kBands[band + 1]; ++y)

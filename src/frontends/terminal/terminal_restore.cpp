@@ -1,13 +1,13 @@
 #include "frontends/terminal/terminal_restore.h"
 
 #include <curses.h>
-#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
 #include <initializer_list>
+#include <term.h>
 
 namespace veldar {
 namespace {

@@ -17,8 +17,7 @@ struct Closed {};  // the window was closed or Ctrl-C pressed
 }  // namespace
 
 WindowConsole::WindowConsole(const Font& font) : font_(font) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
     window_ = SDL_CreateWindow("VELDAR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,
                                SDL_WINDOW_RESIZABLE);
     if (!window_) {
@@ -88,10 +87,22 @@ std::optional<Key> WindowConsole::translate(const SDL_Event& e) {
                 case SDLK_RIGHT: return Key::of(Key::Kind::Right);
                 case SDLK_F1: return Key::of(Key::Kind::F1);
                 case SDLK_F10: return Key::of(Key::Kind::F10);
-                case SDLK_F2: case SDLK_F3: case SDLK_F4: case SDLK_F5: case SDLK_F6: case SDLK_F7:
-                case SDLK_F8: case SDLK_F9: case SDLK_F11: case SDLK_F12: case SDLK_HOME: case SDLK_END:
-                case SDLK_PAGEUP: case SDLK_PAGEDOWN: case SDLK_INSERT: case SDLK_DELETE:
-                    return Key::of(Key::Kind::OtherExtended);
+                case SDLK_F2:
+                case SDLK_F3:
+                case SDLK_F4:
+                case SDLK_F5:
+                case SDLK_F6:
+                case SDLK_F7:
+                case SDLK_F8:
+                case SDLK_F9:
+                case SDLK_F11:
+                case SDLK_F12:
+                case SDLK_HOME:
+                case SDLK_END:
+                case SDLK_PAGEUP:
+                case SDLK_PAGEDOWN:
+                case SDLK_INSERT:
+                case SDLK_DELETE: return Key::of(Key::Kind::OtherExtended);
                 default: return std::nullopt;  // printable keys arrive as text
             }
         }
