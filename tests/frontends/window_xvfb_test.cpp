@@ -1,10 +1,8 @@
 // The window front-end on a virtual X display (Xvfb): a whole session typed
 // with xdotool, the window's screenshot scaled back to 640 x 350 with
 // ImageMagick is, pixel for pixel, the picture of the headless run of the
-// same keys; Esc then 1 shows the help; Ctrl-C ends the program with status 0.
+// same keys; Esc then 1 shows the help, Alt+0 the F10 question; Ctrl-C ends the program with status 0.
 #include <gtest/gtest.h>
-
-#include <signal.h>
 
 #include <chrono>
 #include <fstream>
@@ -28,22 +26,6 @@ std::string read_file(const std::string& path) {
 }
 
 std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
-
-// The processes started for the test, ended when it ends unless they have
-// ended already (their end marked by a file).
-struct Started {
-    struct Process {
-        std::string pid_file, ended_file;
-    };
-    std::vector<Process> processes;
-    ~Started() {
-        for (const Process& p : processes) {
-            const std::string pid = first_line(read_file(p.pid_file));
-            if (pid.empty() || (!p.ended_file.empty() && !read_file(p.ended_file).empty())) continue;
-            ::kill(std::stoi(pid), SIGTERM);
-        }
-    }
-};
 
 class XSession {
 public:
@@ -101,22 +83,19 @@ TEST(WindowUnderXvfb, ATypedSessionLooksAsTheHeadlessPicture) {
     if (!VELDAR_HAVE_WINDOW) GTEST_SKIP() << "veldar is built without SDL2";
     ScratchDir dir;
     ASSERT_FALSE(dir.path().empty());
-    Started started;
     // A display of its own: Xvfb picks a free number and writes it.
-    started.processes.push_back({dir / "xvfb.pid", ""});
-    shell("Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >" + shell_quoted(dir / "display") + " 2>" +
-          shell_quoted(dir / "xvfb.log") + " & echo $! >" + shell_quoted(dir / "xvfb.pid"));
-    std::string display;
+    Child xvfb({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, dir / "display",
+               dir / "xvfb.log");
+    ASSERT_TRUE(xvfb.started()) << "no Xvfb (scripts/setup.sh installs it)";
     ASSERT_TRUE(wait_until([&] { return read_file(dir / "display").find('\n') != std::string::npos; }, kLimit))
-        << "Xvfb did not start (scripts/setup.sh installs it): " << read_file(dir / "xvfb.log");
-    display = ":" + first_line(read_file(dir / "display"));
+        << "Xvfb did not start: " << read_file(dir / "xvfb.log");
+    const std::string display = ":" + first_line(read_file(dir / "display"));
     const XSession x(dir, display);
 
-    started.processes.push_back({dir / "veldar.pid", dir / "status"});
-    shell("(DISPLAY=" + display + " sh -c " +
-          shell_quoted("echo $$ >" + shell_quoted(dir / "veldar.pid") + "; exec " + VELDAR_BINARY + " --window") +
-          " >" + shell_quoted(dir / "out.txt") + " 2>" + shell_quoted(dir / "err.txt") + "; echo $? >" +
-          shell_quoted(dir / "status") + ") >/dev/null 2>&1 &");
+    // SDL's helper libraries (D-Bus) keep memory until the process ends: no leak check for the window's process.
+    Child veldar({VELDAR_BINARY, "--window"}, {"DISPLAY=" + display, "ASAN_OPTIONS=detect_leaks=0"}, dir / "out.txt",
+                 dir / "err.txt");
+    ASSERT_TRUE(veldar.started());
     std::string window;
     ASSERT_TRUE(
         wait_until([&] { return !(window = first_line(x.xdotool("search --name '^VELDAR$'"))).empty(); }, kLimit))
@@ -135,12 +114,16 @@ TEST(WindowUnderXvfb, ATypedSessionLooksAsTheHeadlessPicture) {
     keys += "{F1}";
     EXPECT_TRUE(x.shows(window, keys));  // the first help page
     EXPECT_TRUE(step("\n\n\n\n"));
+    x.xdotool("key alt+0");
+    keys += "{F10}";
+    EXPECT_TRUE(x.shows(window, keys));  // the F10 question
+    EXPECT_TRUE(step("C\n"));
     EXPECT_TRUE(step("D14\n30\n.5\n.75\n.75\nY\n.9\n.06\n\n"));
     EXPECT_TRUE(step("C\n\n200\nN\nPL"));  // the layout drawing
 
     x.xdotool("key ctrl+c");
-    ASSERT_TRUE(wait_until([&] { return !read_file(dir / "status").empty(); }, kLimit)) << "Ctrl-C did not end veldar";
-    EXPECT_EQ(read_file(dir / "status"), "0\n");
+    ASSERT_TRUE(wait_until([&] { return veldar.status().has_value(); }, kLimit)) << "Ctrl-C did not end veldar";
+    EXPECT_EQ(veldar.status(), 0);
     EXPECT_EQ(read_file(dir / "err.txt"), "");
 }
 

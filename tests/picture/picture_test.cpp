@@ -171,6 +171,40 @@ TEST_F(Pictures, APictureThatCannotBeWrittenIsStatusTwoAfterTheOtherDumps) {
     }
 }
 
+TEST_F(Pictures, VersionHelpAndOptionsThatCannotBeUsed) {
+    EXPECT_EQ(veldar("--version"), 0);
+    EXPECT_EQ(read("out.txt"), "veldar " VELDAR_VERSION "\n");
+    EXPECT_EQ(veldar("--help"), 0);
+    EXPECT_NE(read("out.txt").find("Esc then 1 (Alt+1) is F1 and Esc then 0 (Alt+0) is F10"), std::string::npos);
+    const std::pair<std::string, std::string> cases[] = {
+        {"--keys layout.keys --png p.png --png-scale 0", "veldar: --png-scale takes a whole number from 1 to 8\n"},
+        {"--keys layout.keys --png p.png --png-scale 9", "veldar: --png-scale takes a whole number from 1 to 8\n"},
+        {"--keys layout.keys --png p.png --png-scale x", "veldar: --png-scale takes a whole number from 1 to 8\n"},
+        {"--keys layout.keys --png p.png --png-aspect 16:9", "veldar: --png-aspect takes 4:3\n"},
+        {"--keys layout.keys --png-scale 2", "veldar: --png-scale and --png-aspect need --png\n"},
+        {"--keys layout.keys --png", "veldar: --png needs a file name\n"},
+        {"--png p.png", "veldar: the dumps need --keys\n"},
+        {"--window --keys layout.keys", "veldar: --window and --keys do not go together\n"},
+    };
+    for (const auto& [args, message] : cases) {
+        EXPECT_EQ(veldar(args), 2) << args;
+        const std::string err = read("err.txt");
+        EXPECT_EQ(err.substr(0, err.find('\n') + 1), message) << args;
+        EXPECT_FALSE(fs::exists(path("p.png"))) << args;
+    }
+    // The window checks its font before it opens, and says so when no display can be had.
+    EXPECT_EQ(veldar("--window --font missing.psf"), 2);
+    EXPECT_EQ(read("err.txt"), "veldar: cannot open font 'missing.psf'\n");
+    if (VELDAR_HAVE_WINDOW) {
+        const std::string cmd = "cd '" + dir_.string() +
+                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" VELDAR_BINARY
+                                "' --window </dev/null >out.txt 2>err.txt";
+        const int st = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2);
+        EXPECT_EQ(read("err.txt"), "veldar: cannot open a window: no display (DISPLAY is not set)\n");
+    }
+}
+
 TEST(Rasterizer, AGlyphLaidOverTheFrameIsTheSameWithOrWithoutTheFontHook) {
     const Font font = read_psf_font(kDefaultFontPath);
     VirtualScreen hooked, bare;

@@ -4,8 +4,10 @@
 // bounded polling, a scratch directory.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/raster.h"
 
@@ -13,6 +15,24 @@ namespace veldar::test {
 
 // Runs a shell command; its standard output, and its exit status in `status`.
 std::string shell(const std::string& command, int* status = nullptr);
+
+// A process started without a shell, its output and errors into files
+// (empty names: inherited), ended with SIGTERM and waited for when it goes.
+class Child {
+public:
+    Child(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env, const std::string& out,
+          const std::string& err);
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    bool started() const { return pid_ > 0; }
+    // The exit status once it has ended (-1 for an end by a signal), or nothing while it runs.
+    std::optional<int> status();
+
+private:
+    int pid_ = -1;
+    std::optional<int> status_;
+};
 
 // Quotes a word for the shell.
 std::string shell_quoted(std::string_view word);

@@ -17,6 +17,10 @@ struct Closed {};  // the window was closed or Ctrl-C pressed
 }  // namespace
 
 WindowConsole::WindowConsole(const Font& font) : font_(font) {
+    // Without a display named, SDL goes on to try the console's own video
+    // drivers, which can wait for ever on a machine without a screen.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+        throw WindowUnavailable("cannot open a window: no display (DISPLAY is not set)");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
     window_ = SDL_CreateWindow("VELDAR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,
                                SDL_WINDOW_RESIZABLE);
@@ -75,6 +79,15 @@ std::optional<Key> WindowConsole::translate(const SDL_Event& e) {
         case SDL_KEYDOWN: {
             const SDL_Keycode k = e.key.keysym.sym;
             if ((e.key.keysym.mod & KMOD_CTRL) && k == SDLK_c) throw Closed{};
+            if ((e.key.keysym.mod & KMOD_ALT) && (k == SDLK_1 || k == SDLK_0)) {
+                // Alt+1 and Alt+0 are F1 and F10 as in the terminal; the text
+                // the key also typed, queued right behind it, is dropped.
+                SDL_Event text;
+                if (SDL_PeepEvents(&text, 1, SDL_PEEKEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1 &&
+                    std::string(text.text.text) == (k == SDLK_1 ? "1" : "0"))
+                    SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+                return Key::of(k == SDLK_1 ? Key::Kind::F1 : Key::Kind::F10);
+            }
             switch (k) {
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: return Key::of(Key::Kind::Enter);
