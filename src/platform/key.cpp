@@ -20,4 +20,10 @@ std::string Key::poll_string() const {
     return "";
 }
 
+std::optional<Key> key_after_escape(const Key& next) {
+    if (next.is(Key::Kind::Char) && next.ch == '1') return Key::of(Key::Kind::F1);
+    if (next.is(Key::Kind::Char) && next.ch == '0') return Key::of(Key::Kind::F10);
+    return std::nullopt;
+}
+
 }  // namespace veldar

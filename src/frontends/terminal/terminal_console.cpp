@@ -6,25 +6,14 @@
 #include <clocale>
 #include <string>
 
+#include "frontends/terminal/braille.h"
+#include "frontends/terminal/key_translation.h"
+#include "frontends/terminal/terminal_restore.h"
+
 namespace veldar {
 namespace {
 
 constexpr short kTextPair = 1;  // colour 15 on colour 9: bright white on blue
-
-// The braille pattern (bits of U+2800) for the lit pixels of one text cell:
-// the 8 x 14 cell split into 2 columns of 4 pixels and 4 bands of rows.
-wchar_t braille_for_cell(const VirtualScreen& s, int row, int col) {
-    static constexpr int kBands[5] = {0, 4, 7, 11, 14};
-    static constexpr int kDotBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
-    const std::uint8_t* cell = s.pixels().data() + ((row - 1) * VirtualScreen::kCellHeight * VirtualScreen::kWidth +
-                                                    (col - 1) * VirtualScreen::kCellWidth);
-    int bits = 0;
-    for (int band = 0; band < 4; ++band)
-        for (int y = kBands[band]; y < kBands[band + 1]; ++y)
-            for (int x = 0; x < VirtualScreen::kCellWidth; ++x)
-                if (cell[y * VirtualScreen::kWidth + x] == VirtualScreen::kForeground) bits |= kDotBits[band][x / 4];
-    return bits ? static_cast<wchar_t>(0x2800 + bits) : L' ';
-}
 
 }  // namespace
 
@@ -39,6 +28,7 @@ void adopt_terminal_character_set() {
 
 TerminalConsole::TerminalConsole() {
     adopt_terminal_character_set();
+    save_terminal_modes();
     // newterm, unlike initscr, reports a terminal type it does not know instead of ending the process.
     term_ = newterm(nullptr, stdout, stdin);
     if (!term_) throw TerminalUnavailable("the terminal type (TERM) is unknown to ncurses");
@@ -46,16 +36,18 @@ TerminalConsole::TerminalConsole() {
     raw();
     noecho();
     keypad(stdscr, TRUE);
-    set_escdelay(25);
+    set_escdelay(kEscapeDelayMs);
     if (has_colors()) {
         start_color();
         init_pair(kTextPair, COLOR_WHITE, COLOR_BLUE);
         bkgd(COLOR_PAIR(kTextPair));
         attrset(COLOR_PAIR(kTextPair) | A_BOLD);
     }
+    arm_terminal_restore();
 }
 
 TerminalConsole::~TerminalConsole() {
+    disarm_terminal_restore();
     endwin();
     delscreen(term_);
 }
@@ -72,44 +64,44 @@ void TerminalConsole::present() {
     const VirtualScreen& s = screen();
     for (int r = 1; r <= VirtualScreen::kRows; ++r) {
         for (int c = 1; c <= VirtualScreen::kCols; ++c) {
-            const auto ch = static_cast<unsigned char>(s.cell(r, c));
-            if (ch > 32 && ch < 127) {
-                mvaddch(r - 1, c - 1, ch);
-            } else {
-                const wchar_t dots[2] = {braille_for_cell(s, r, c), 0};
-                mvaddnwstr(r - 1, c - 1, dots, 1);
-            }
+            const wchar_t shown[2] = {terminal_cell(s, r, c), 0};
+            if (shown[0] < 127) mvaddch(r - 1, c - 1, static_cast<chtype>(shown[0]));
+            else mvaddnwstr(r - 1, c - 1, shown, 1);
         }
     }
     move(s.row() - 1, s.col() - 1);
     refresh();
 }
 
+int TerminalConsole::next_code(int timeout_ms) {
+    if (pending_ != kNoCode) {
+        const int c = pending_;
+        pending_ = kNoCode;
+        return c;
+    }
+    timeout(timeout_ms);
+    const int c = getch();
+    timeout(-1);
+    return c;
+}
+
 Key TerminalConsole::read_key() {
     for (;;) {
         present();
-        const int c = getch();
-        switch (c) {
-            case ERR: throw InputExhausted{};
-            case KEY_F(1): return Key::of(Key::Kind::F1);
-            case KEY_F(10): return Key::of(Key::Kind::F10);
-            case '\n':
-            case '\r':
-            case KEY_ENTER: return Key::of(Key::Kind::Enter);
-            case KEY_BACKSPACE:
-            case 127:
-            case 8: return Key::of(Key::Kind::Backspace);
-            case 27: return Key::of(Key::Kind::Escape);
-            case KEY_UP: return Key::of(Key::Kind::Up);
-            case KEY_DOWN: return Key::of(Key::Kind::Down);
-            case KEY_LEFT: return Key::of(Key::Kind::Left);
-            case KEY_RIGHT: return Key::of(Key::Kind::Right);
-            case 3: throw InputExhausted{};  // Ctrl-C leaves at once
-            case KEY_RESIZE: continue;       // drawn again at the new size
-            default:
-                if (c >= 0 && c < 256) return Key::character(static_cast<char>(c));
-                return Key::of(Key::Kind::OtherExtended);
-        }
+        const TerminalInput in = translate_terminal_key(next_code(-1));
+        if (in.kind == TerminalInput::Kind::Quit) throw InputExhausted{};
+        if (in.kind == TerminalInput::Kind::Redraw) continue;  // drawn again at the new size
+        if (!in.key.is(Key::Kind::Escape)) return in.key;
+        // Esc then 1 or 0 (what Alt+1 and Alt+0 send) is F1 or F10. The next
+        // code is waited for no longer than the escape delay; any other one
+        // counts as itself after the Esc.
+        const int next = next_code(kEscapeDelayMs);
+        if (next == ERR) return in.key;
+        const TerminalInput after = translate_terminal_key(next);
+        if (after.kind == TerminalInput::Kind::Key)
+            if (const std::optional<Key> event = key_after_escape(after.key)) return *event;
+        pending_ = next;
+        return in.key;
     }
 }
 

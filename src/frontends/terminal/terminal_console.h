@@ -26,7 +26,11 @@ public:
 
 private:
     void present();
+    int next_code(int timeout_ms);  // getch() waiting at most timeout_ms (-1: without limit)
+
+    static constexpr int kNoCode = -2;
     ::screen* term_ = nullptr;  // the ncurses screen on this terminal
+    int pending_ = kNoCode;     // a code read after an Esc that was not 1 or 0
 };
 
 // True when standard input and output are a terminal the front-end can use.
