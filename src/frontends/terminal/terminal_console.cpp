@@ -73,7 +73,9 @@ void TerminalConsole::present() {
     for (int r = 1; r <= VirtualScreen::kRows; ++r) {
         for (int c = 1; c <= VirtualScreen::kCols; ++c) {
             const auto ch = static_cast<unsigned char>(s.cell(r, c));
-            if (ch > 32 && ch < 127) {
+            if (s.cell_is_wide(r, c)) {
+                mvaddstr(r - 1, c - 1, s.cell_text(r, c).c_str());
+            } else if (ch > 32 && ch < 127) {
                 mvaddch(r - 1, c - 1, ch);
             } else {
                 const wchar_t dots[2] = {braille_for_cell(s, r, c), 0};
@@ -87,8 +89,14 @@ void TerminalConsole::present() {
 
 Key TerminalConsole::read_key() {
     for (;;) {
-        present();
-        const int c = getch();
+        int c;
+        if (!typeahead_.empty()) {
+            c = typeahead_.front();
+            typeahead_.pop_front();
+        } else {
+            present();
+            c = getch();
+        }
         switch (c) {
             case ERR: throw InputExhausted{};
             case KEY_F(1): return Key::of(Key::Kind::F1);
@@ -111,6 +119,17 @@ Key TerminalConsole::read_key() {
                 return Key::of(Key::Kind::OtherExtended);
         }
     }
+}
+
+bool TerminalConsole::abandon_requested() {
+    nodelay(stdscr, TRUE);
+    bool abandon = false;
+    for (int c; !abandon && (c = getch()) != ERR;) {
+        if (c == 3 || c == KEY_F(10)) abandon = true;
+        else typeahead_.push_back(c);
+    }
+    nodelay(stdscr, FALSE);
+    return abandon;
 }
 
 }  // namespace veldar
