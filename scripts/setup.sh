@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages VELDAR needs to build, run and test, only
 # those that are missing.
 set -euo pipefail
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev nec2c locales)
+packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev nec2c locales clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

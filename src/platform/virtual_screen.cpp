@@ -23,7 +23,9 @@ void VirtualScreen::keep_transcript(bool on) {
 
 void VirtualScreen::clear() {
     std::fill(cells_.begin(), cells_.end(), ' ');
-    for (std::string& w : wide_) w.clear();
+    if (any_wide_)
+        for (std::string& w : wide_) w.clear();
+    any_wide_ = false;
     std::fill(pixels_.begin(), pixels_.end(), kBackground);
     shapes_.clear();
     row_ = 1;
@@ -67,7 +69,7 @@ void VirtualScreen::put_char(char c) {
     advance_to_free_cell();
     const std::size_t at = index(row_, col_);
     cells_[at] = c;
-    wide_[at].clear();
+    if (any_wide_) wide_[at].clear();
     paint_cell(row_, col_);
     if (keep_transcript_) transcript_ += c;
     ++col_;
@@ -78,6 +80,7 @@ void VirtualScreen::put_cell(std::string_view ch) {
     const std::size_t at = index(row_, col_);
     cells_[at] = ch[0];
     wide_[at].assign(ch);
+    any_wide_ = true;
     paint_cell(row_, col_);
     append(ch);
     ++col_;
@@ -108,7 +111,7 @@ void VirtualScreen::backspace() {
     const std::size_t at = index(row_, col_);
     const bool wide = !wide_[at].empty();
     cells_[at] = ' ';
-    wide_[at].clear();
+    if (wide) wide_[at].clear();
     paint_cell(row_, col_);
     if (!transcript_.empty() && transcript_.back() != '\n') {
         if (wide)  // the whole character: its continuation bytes and the byte that began it
@@ -138,8 +141,10 @@ void VirtualScreen::paint_cell(int row, int col) {
 void VirtualScreen::scroll() {
     std::move(cells_.begin() + kCols, cells_.end(), cells_.begin());
     std::fill(cells_.end() - kCols, cells_.end(), ' ');
-    std::move(wide_.begin() + kCols, wide_.end(), wide_.begin());
-    for (auto w = wide_.end() - kCols; w != wide_.end(); ++w) w->clear();
+    if (any_wide_) {
+        std::move(wide_.begin() + kCols, wide_.end(), wide_.begin());
+        for (auto w = wide_.end() - kCols; w != wide_.end(); ++w) w->clear();
+    }
     std::move(pixels_.begin() + kWidth * kCellHeight, pixels_.end(), pixels_.begin());
     std::fill(pixels_.end() - kWidth * kCellHeight, pixels_.end(), kBackground);
 }

@@ -75,6 +75,7 @@ private:
 
     std::vector<char> cells_;
     std::vector<std::string> wide_;  // per cell: the UTF-8 of a character beyond ASCII, else empty
+    bool any_wide_ = false;          // some cell of wide_ may be in use (since the last clear)
     std::vector<std::uint8_t> pixels_;
     std::vector<Shape> shapes_;
     std::string transcript_;
