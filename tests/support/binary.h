@@ -5,12 +5,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -35,12 +37,14 @@ struct Child {
         if (keys >= 0) ::close(keys);
         keys = -1;
     }
-    // The wait status once it has ended.
-    int wait() {
+    // The wait status once it has ended; its peak resident memory in kB, if asked.
+    int wait(long* peak_kb = nullptr) {
         end_input();
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        rusage usage{};
+        while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
         }
+        if (peak_kb) *peak_kb = usage.ru_maxrss;
         return status;
     }
 };
@@ -48,7 +52,8 @@ struct Child {
 // Starts `veldar args...`; with `piped`, its standard input is a pipe
 // (Child::keys), otherwise /dev/null. Output goes to /dev/null.
 inline Child start_veldar(const std::vector<std::string>& args, bool piped = false,
-                          std::optional<rlim_t> file_size_limit = std::nullopt) {
+                          std::optional<rlim_t> file_size_limit = std::nullopt,
+                          const std::vector<std::pair<std::string, std::string>>& environment = {}) {
     int ends[2] = {-1, -1};
     if (piped && ::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     std::vector<std::string> all{VELDAR_BINARY};
@@ -69,6 +74,7 @@ inline Child start_veldar(const std::vector<std::string>& args, bool piped = fal
         }
         // The child starts with the default handling of every signal it may get.
         for (int sig : {SIGXFSZ, SIGTERM, SIGHUP, SIGINT, SIGPIPE}) ::signal(sig, SIG_DFL);
+        for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
