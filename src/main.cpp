@@ -5,6 +5,10 @@
 //                                   run headless on a key script ("-" reads standard input)
 //   veldar design OPTIONS           a design from the command line (veldar design --help)
 //   veldar analyse OPTIONS          a design or a deck through a NEC-2 engine (veldar analyse --help)
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -38,7 +42,7 @@ constexpr const char* kUsage =
     "  without --keys the program runs full-screen in this terminal\n"
     "  --window           run full-screen in a window of its own; closing it is Ctrl-C\n"
     "  --keys FILE        every byte is a keystroke, a newline is Enter; {F1} {F10} {Enter} {Esc}\n"
-    "                     {Bksp} {Up} {Down} {Left} {Right} name keys, {{ is a brace; - reads stdin\n"
+    "                     {Bksp} {Up} {Down} {Left} {Right} {Ctrl-C} name keys, {{ is a brace; - reads stdin\n"
     "  --screen FILE      the 25 text rows of the final screen\n"
     "  --transcript FILE  everything shown since start-up\n"
     "  --shapes FILE      the lines and circles on the final screen\n"
@@ -90,45 +94,40 @@ bool write_file(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-// The whole of a key script, or nothing when it cannot be read (a missing
-// file, a directory, a read error). The name is opened exactly as given.
-std::optional<std::string> read_key_script(const std::string& name) {
-    std::FILE* f = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::string text;
-    char buf[4096];
-    std::size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, got);
-    const bool failed = std::ferror(f) != 0;
-    if (f != stdin) std::fclose(f);
-    if (failed) return std::nullopt;
-    return text;
-}
-
+// Runs the program on a key script read as it goes (the name is opened
+// exactly as given; "-" is standard input). A script that can be read twice
+// (a file) is checked whole before any key acts; on a pipe a bad key name
+// ends the run where it stands. Either way the status is 2 and no dump is written.
 int headless(const Options& opt) {
-    const std::optional<std::string> script = read_key_script(*opt.keys);
-    if (!script) {
-        if (*opt.keys == "-") std::cerr << "veldar: cannot read the key script from standard input\n";
-        else std::cerr << "veldar: cannot read key script '" << *opt.keys << "'\n";
-        return 2;
-    }
-    std::vector<veldar::Key> keys;
-    try {
-        keys = veldar::parse_key_script(*script);
-    } catch (const veldar::KeyScriptError& e) {
-        std::cerr << "veldar: " << e.what() << "\n";
-        return 2;
-    }
+    // The font of the picture is read before the run: a missing or corrupt
+    // font is a message and status 2 at start-up.
     std::optional<veldar::Font> font;
     veldar::PictureSize size;
-    if (opt.png) {
-        if (!(font = load_font(opt))) return 2;
+    if (opt.png && !(font = load_font(opt))) return 2;
+    const bool from_stdin = *opt.keys == "-";
+    const int fd = from_stdin ? STDIN_FILENO : ::open(opt.keys->c_str(), O_RDONLY | O_CLOEXEC);
+    veldar::KeyScriptReader reader(fd);
+    if (fd < 0 || !reader.start()) {
+        if (from_stdin) std::cerr << "veldar: cannot read the key script from standard input\n";
+        else std::cerr << "veldar: cannot read key script '" << *opt.keys << "'\n";
+        if (fd >= 0 && !from_stdin) ::close(fd);
+        return 2;
     }
-    veldar::HeadlessConsole con(std::move(keys));
+    veldar::HeadlessConsole con(reader);
     if (font) con.screen().set_font(&*font);
-    veldar::Design design;
-    veldar::Answers answers;
-    veldar::run_session(con, design, answers);
+    // The transcript is kept only when it is to be written.
+    con.screen().keep_transcript(opt.transcript.has_value());
+    try {
+        reader.check_all_and_rewind();
+        veldar::Design design;
+        veldar::Answers answers;
+        veldar::run_session(con, design, answers);
+    } catch (const veldar::KeyScriptError& e) {
+        std::cerr << "veldar: " << e.what() << "\n";
+        if (!from_stdin) ::close(fd);
+        return 2;
+    }
+    if (!from_stdin) ::close(fd);
     const veldar::VirtualScreen& s = con.screen();
     bool ok = true;
     if (opt.screen) ok = write_file(*opt.screen, s.text_dump()) && ok;
@@ -171,6 +170,7 @@ int run_terminal() {
         veldar::Design design;
         veldar::Answers answers;
         veldar::TerminalConsole con;
+        con.screen().keep_transcript(false);  // nothing would ever read it
         veldar::run_session(con, design, answers);
     } catch (const veldar::TerminalUnavailable& e) {
         std::cerr << "veldar: " << e.what() << "; use --keys FILE for a scripted run\n";
@@ -241,6 +241,9 @@ static int run(int argc, char** argv) {
 // A fault of the program itself (anything but the run-time failure, which the
 // main menu recovers from) ends the run with a message and status 70.
 int main(int argc, char** argv) {
+    // Past a file-size limit a write fails with an error, which the program
+    // handles, instead of the kernel ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return run(argc, argv);
     } catch (const std::exception& e) {

@@ -13,8 +13,8 @@ void save_ao_mn_file(Console& con, Design& d, Answers& a) {
     AtomicFile file(a.AOF_s);
     input_string(con, "Enter short description of LP: ", a.AODESC_s);
     a.AOGND_s = "FREE SPACE ";
-    input_number(con, "Enter Frequency (MHz): ", a.FMODEL);
-    input_number(con, "Enter feeder center-to-center spacing in inches: ", a.FEEDCC);
+    ask_positive(con, "Enter Frequency (MHz): ", a.FMODEL, kFrequencyRefusal);
+    ask_positive(con, "Enter feeder center-to-center spacing in inches: ", a.FEEDCC, kFeederSpacingRefusal);
     input_number(con, "Enter feeder tubing diameter in inches: ", a.FEEDTD);
     const bool terminated = ask_termination(con, d, a);
     file.commit(ao_mn_file(d, a, terminated));

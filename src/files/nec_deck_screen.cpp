@@ -21,7 +21,7 @@ void save_nec_deck(Console& con, Design& d, Answers& a) {
     input_string(con, "Enter frequency range and number of elements (CM):  ", a.CM2_s);
     input_string(con, "Enter 'TAU' and 'SIGMA' (CM):  ", a.CM3_s);
     input_string(con, "Enter name and date (CE):  ", a.CE_s);
-    input_number(con, "Enter Frequency (MHz) for NEC model:  ", a.FMODEL);
+    ask_positive(con, "Enter Frequency (MHz) for NEC model:  ", a.FMODEL, kFrequencyRefusal);
     d.NS = single(static_cast<double>(d.N) - 1.0);
     file.commit(nec_deck(d, a, sep));
     con.print_line("  ");

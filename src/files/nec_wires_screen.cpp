@@ -14,7 +14,7 @@ void save_nec_wires_file(Console& con, Design& d, Answers& a) {
     AtomicFile file(a.NWF_s);
     input_string(con, "Enter short description of LP: ", a.NWDESC_s);
     a.NWGND_s = "FREE SPACE SYMMETRIC";
-    input_number(con, "Enter Frequency (MHz): ", a.FMODEL);
+    ask_positive(con, "Enter Frequency (MHz): ", a.FMODEL, kFrequencyRefusal);
     input_string(con, "Sweep elements forward? (Y/N) ", a.SWEEP_s);
     if (a.SWEEP_s == "y") a.SWEEP_s = "Y";
     WiresShape shape;

@@ -4,6 +4,8 @@
 // cannot be created is the run-time failure there, before any later prompt)
 // and puts it in place only when the whole file has been written: abandoning
 // a writer leaves no file and any earlier file of that name as it was.
+#include <string_view>
+
 #include "model/answers.h"
 #include "model/record.h"
 #include "platform/console.h"
@@ -18,5 +20,13 @@ void save_nec_deck(Console& con, Design& d, Answers& a);        // N
 // The rear-termination question shared by the W and A writers: true unless
 // the answer is "N" or "n"; then SHORTD is asked until 1 <= SHORTD <= L(1)/4.
 bool ask_termination(Console& con, Design& d, Answers& a);
+
+// A model quantity that no engine can use at zero or below (the frequency,
+// the feeder spacing): such a value gets the one-line refusal and the prompt
+// again.
+void ask_positive(Console& con, std::string_view prompt, float& target, std::string_view refusal);
+
+inline constexpr std::string_view kFrequencyRefusal = "Frequency must be greater than zero.";
+inline constexpr std::string_view kFeederSpacingRefusal = "Feeder spacing must be greater than zero.";
 
 }  // namespace veldar

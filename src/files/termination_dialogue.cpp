@@ -20,4 +20,12 @@ bool ask_termination(Console& con, Design& d, Answers& a) {
     }
 }
 
+void ask_positive(Console& con, std::string_view prompt, float& target, std::string_view refusal) {
+    for (;;) {
+        input_number(con, prompt, target);
+        if (target > 0.0f) return;
+        con.print_line(refusal);
+    }
+}
+
 }  // namespace veldar

@@ -1,11 +1,14 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -23,6 +26,92 @@ mode_t new_file_mode() {
     return static_cast<mode_t>(0666 & ~mask);
 }
 
+// Follows symbolic links the way opening the name for writing does: a link
+// that names a missing file gives that file's name, to be created there.
+std::string follow_links(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::vector<char> buf(PATH_MAX + 1);
+        const ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= buf.size()) fail("bad file name");
+        const fs::path target(std::string(buf.data(), static_cast<std::size_t>(n)));
+        path = target.is_absolute() ? target.string() : (fs::path(path).parent_path() / target).string();
+    }
+    fail("bad file name: too many links");
+}
+
+// The temporary file of the save under way, for the signal handler: a signal
+// that ends the program removes it. Plain storage only, read by the handler.
+char g_temp_path[PATH_MAX + 1];
+volatile sig_atomic_t g_temp_registered = 0;
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+struct sigaction g_previous[3];
+bool g_installed[3];
+
+extern "C" void remove_temporary_on_signal(int sig, siginfo_t* info, void* context) {
+    if (g_temp_registered) ::unlink(g_temp_path);
+    g_temp_registered = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (kEndingSignals[i] != sig) continue;
+        const struct sigaction& prev = g_previous[i];
+        // Hand on to what handled the signal before (the terminal's restoring),
+        // or end the program the way the signal would have.
+        if ((prev.sa_flags & SA_SIGINFO) != 0 && prev.sa_sigaction != nullptr) {
+            prev.sa_sigaction(sig, info, context);
+        } else if (prev.sa_handler != SIG_DFL && prev.sa_handler != SIG_IGN) {
+            prev.sa_handler(sig);
+        } else {
+            ::sigaction(sig, &prev, nullptr);
+            ::raise(sig);  // delivered once this handler returns
+        }
+    }
+}
+
+// While a temporary file exists, the ending signals remove it first. A signal
+// that was being ignored stays ignored.
+void register_temporary(const std::string& path) {
+    if (path.size() > PATH_MAX) return;
+    for (int i = 0; i < 3; ++i) {
+        struct sigaction now {};
+        ::sigaction(kEndingSignals[i], nullptr, &now);
+        g_installed[i] = false;
+        if ((now.sa_flags & SA_SIGINFO) == 0 && now.sa_handler == SIG_IGN) continue;
+        if ((now.sa_flags & SA_SIGINFO) != 0 && now.sa_sigaction == remove_temporary_on_signal) continue;
+        struct sigaction ours {};
+        ours.sa_sigaction = remove_temporary_on_signal;
+        ours.sa_flags = SA_SIGINFO;
+        sigfillset(&ours.sa_mask);
+        g_previous[i] = now;
+        ::sigaction(kEndingSignals[i], &ours, nullptr);
+        g_installed[i] = true;
+    }
+    std::memcpy(g_temp_path, path.c_str(), path.size() + 1);
+    g_temp_registered = 1;
+}
+
+void unregister_temporary() noexcept {
+    g_temp_registered = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!g_installed[i]) continue;
+        struct sigaction now {};
+        ::sigaction(kEndingSignals[i], nullptr, &now);
+        // Put back what was there, unless someone has put a handler of their own meanwhile.
+        if ((now.sa_flags & SA_SIGINFO) != 0 && now.sa_sigaction == remove_temporary_on_signal)
+            ::sigaction(kEndingSignals[i], &g_previous[i], nullptr);
+        g_installed[i] = false;
+    }
+}
+
+// Makes a rename in the directory survive a power cut.
+bool sync_directory(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;  // nothing to sync it through: the rename stands
+    const bool ok = ::fsync(fd) == 0 || errno != EIO;
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(std::string_view target) : target_(target) {
@@ -31,13 +120,8 @@ AtomicFile::AtomicFile(std::string_view target) : target_(target) {
 
     mode_t mode = new_file_mode();
     struct stat st {};
-    if (::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        // Replace the file the link names and keep the link.
-        std::error_code ec;
-        const fs::path resolved = fs::weakly_canonical(fs::path(target_), ec);
-        if (ec) fail("bad file name");
-        target_ = resolved.string();
-    }
+    // A link is kept: the file it names is replaced, or created when missing.
+    target_ = follow_links(target_);
     if (::stat(target_.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) fail("not a file that can be replaced");
         if (::access(target_.c_str(), W_OK) != 0) fail("file is write-protected");
@@ -53,6 +137,7 @@ AtomicFile::AtomicFile(std::string_view target) : target_(target) {
     fd_ = ::mkstemp(name.data());
     if (fd_ < 0) fail("file cannot be created");
     temp_.assign(name.data());
+    register_temporary(temp_);
     if (::fchmod(fd_, mode) != 0) {
         discard();
         fail("file cannot be created");
@@ -67,6 +152,7 @@ void AtomicFile::discard() noexcept {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!temp_.empty()) ::unlink(temp_.c_str());
+    if (!temp_.empty()) unregister_temporary();
     temp_.clear();
 }
 
@@ -95,6 +181,9 @@ void AtomicFile::commit(std::string_view bytes) {
     }
     committed_ = true;
     temp_.clear();
+    unregister_temporary();
+    const fs::path dir = fs::path(target_).parent_path();
+    if (!sync_directory(dir.empty() ? std::string(".") : dir.string())) fail("file cannot be written");
 }
 
 }  // namespace veldar

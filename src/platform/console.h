@@ -46,6 +46,11 @@ public:
     // so a front-end presents the screen here.
     virtual Key read_key() = 0;
 
+    // Asked over and over while the program waits on a device (a printer):
+    // true when the user abandons the wait with Ctrl-C or F10. Never waits
+    // for a key; other keys typed meanwhile stay for the reads after.
+    virtual bool abandon_requested() { return false; }
+
 private:
     VirtualScreen screen_;
     HeldEvents held_;

@@ -1,6 +1,7 @@
 #include "platform/devices.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,25 +18,47 @@ extern char** environ;
 namespace veldar {
 namespace {
 
+// How often a wait on a printer looks at the keyboard.
+constexpr int kWaitSliceMs = 20;
+// How long an abandoned command gets to end before it is killed.
+constexpr int kTerminateGraceMs = 1000;
+
 // A printer: bytes with CR LF line ends, handed on one line at a time so that
-// lines already written stay written when a later one fails.
+// lines already written stay written when a later one fails. The descriptor
+// never blocks: a printer that does not take the text at once is waited for
+// in short slices, with the abandon check between them.
 class PrinterChannel : public ByteChannel {
 public:
-    PrinterChannel(int fd, pid_t child) : ByteChannel(true), fd_(fd), child_(child) {}
-    ~PrinterChannel() override { release(); }
+    PrinterChannel(int fd, pid_t child, AbandonCheck abandon)
+        : ByteChannel(true), fd_(fd), child_(child), abandon_(std::move(abandon)) {}
+    ~PrinterChannel() override {
+        // Left without close() (a failure or an event on the way): the command
+        // sees the end of its input and is waited for, unless the wait is abandoned.
+        close_descriptor();
+        if (child_ > 0 && !wait_for_command()) terminate_command();
+    }
     PrinterChannel(const PrinterChannel&) = delete;
     PrinterChannel& operator=(const PrinterChannel&) = delete;
 
     void close() override {
         flush();
-        const int status = release();
-        if (status != 0) fail("printer command did not finish successfully");
+        bool ok = close_descriptor();
+        if (child_ > 0) {
+            if (!wait_for_command()) {
+                terminate_command();
+                fail("printing abandoned");
+            }
+            ok = status_ok_ && ok;
+        }
+        if (!ok) fail("printer command did not finish successfully");
     }
 
 protected:
     void line_ended() override { flush(); }
 
 private:
+    bool abandoned() const { return abandon_ && abandon_(); }
+
     void flush() {
         const std::string pending = take();
         std::size_t done = 0;
@@ -43,40 +66,82 @@ private:
             if (fd_ < 0) fail("printer not ready");
             const ssize_t n = ::write(fd_, pending.data() + done, pending.size() - done);
             if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                if (abandoned()) {
+                    close_descriptor();
+                    if (child_ > 0) terminate_command();
+                    fail("printing abandoned");
+                }
+                pollfd p{fd_, POLLOUT, 0};
+                ::poll(&p, 1, kWaitSliceMs);
+                continue;
+            }
             if (n <= 0) fail("printer not ready");
             done += static_cast<std::size_t>(n);
         }
     }
 
-    // Close the descriptor and wait for the command, if any; 0 when all ended well.
-    int release() {
-        int result = 0;
-        if (fd_ >= 0) {
-            if (::close(fd_) != 0 && errno != EINTR) result = -1;
-            fd_ = -1;
-        }
-        if (child_ > 0) {
+    // false when the descriptor did not close cleanly.
+    bool close_descriptor() {
+        if (fd_ < 0) return true;
+        const bool ok = ::close(fd_) == 0 || errno == EINTR;
+        fd_ = -1;
+        return ok;
+    }
+
+    // Waits for the command to end and notes how; false when the wait was abandoned.
+    bool wait_for_command() {
+        for (;;) {
             int status = 0;
-            pid_t r;
-            do r = ::waitpid(child_, &status, 0);
-            while (r < 0 && errno == EINTR);
-            child_ = -1;
-            if (r < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) result = -1;
+            const pid_t r = ::waitpid(child_, &status, abandon_ ? WNOHANG : 0);
+            if (r == child_ || (r < 0 && errno != EINTR)) {
+                status_ok_ = r == child_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+                child_ = -1;
+                return true;
+            }
+            if (r == 0) {
+                if (abandoned()) return false;
+                ::poll(nullptr, 0, kWaitSliceMs);
+            }
         }
-        return result;
+    }
+
+    // Ends the command and everything it started: a request first, then a kill.
+    void terminate_command() noexcept {
+        if (child_ <= 0) return;
+        ::kill(-child_, SIGTERM);
+        ::kill(child_, SIGTERM);
+        int status = 0;
+        for (int waited = 0; waited < kTerminateGraceMs; waited += kWaitSliceMs) {
+            const pid_t r = ::waitpid(child_, &status, WNOHANG);
+            if (r == child_ || (r < 0 && errno != EINTR)) {
+                ::kill(-child_, SIGKILL);  // anything it left behind in its group
+                child_ = -1;
+                return;
+            }
+            ::poll(nullptr, 0, kWaitSliceMs);
+        }
+        ::kill(-child_, SIGKILL);
+        ::kill(child_, SIGKILL);
+        while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+        }
+        child_ = -1;
     }
 
     int fd_;
     pid_t child_;
+    AbandonCheck abandon_;
+    bool status_ok_ = true;
 };
 
-std::unique_ptr<OutputDevice> open_file_printer(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+std::unique_ptr<OutputDevice> open_file_printer(const std::string& path, AbandonCheck abandon) {
+    // Without blocking: a FIFO that no one reads is a printer that is not ready.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) fail("printer not ready: cannot open " + path);
-    return std::make_unique<PrinterChannel>(fd, -1);
+    return std::make_unique<PrinterChannel>(fd, -1, std::move(abandon));
 }
 
-std::unique_ptr<OutputDevice> open_command_printer(const std::vector<std::string>& args) {
+std::unique_ptr<OutputDevice> open_command_printer(const std::vector<std::string>& args, AbandonCheck abandon) {
     // A command that stops reading makes the next write fail with EPIPE rather
     // than end this program; the command itself gets the default handling back.
     struct sigaction ignore {};
@@ -86,6 +151,7 @@ std::unique_ptr<OutputDevice> open_command_printer(const std::vector<std::string
 
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) fail("printer not ready: no pipe");
+    ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
 
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -100,7 +166,9 @@ std::unique_ptr<OutputDevice> open_command_printer(const std::vector<std::string
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    // A process group of its own, so that an abandoned print ends whatever the command started.
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
     pid_t child = -1;
     const int rc = ::posix_spawnp(&child, argv[0], &actions, &attr, argv.data(), environ);
@@ -111,7 +179,7 @@ std::unique_ptr<OutputDevice> open_command_printer(const std::vector<std::string
         ::close(ends[1]);
         fail("printer not ready: cannot run " + args[0]);
     }
-    return std::make_unique<PrinterChannel>(ends[1], child);
+    return std::make_unique<PrinterChannel>(ends[1], child, std::move(abandon));
 }
 
 }  // namespace
@@ -142,9 +210,9 @@ PrinterDestination printer_destination(const char* setting, std::string_view def
     return where;
 }
 
-std::unique_ptr<OutputDevice> open_printer(const PrinterDestination& where) {
-    if (where.kind == PrinterDestination::Kind::Command) return open_command_printer(where.argv);
-    return open_file_printer(where.file);
+std::unique_ptr<OutputDevice> open_printer(const PrinterDestination& where, AbandonCheck abandon) {
+    if (where.kind == PrinterDestination::Kind::Command) return open_command_printer(where.argv, std::move(abandon));
+    return open_file_printer(where.file, std::move(abandon));
 }
 
 }  // namespace veldar

@@ -16,6 +16,7 @@ std::string Key::poll_string() const {
         case Kind::OtherExtended: return extended('<');
         case Kind::F1: return extended(';');
         case Kind::F10: return extended('D');
+        case Kind::Interrupt: return "\x03";
     }
     return "";
 }

@@ -1,13 +1,15 @@
 #pragma once
 // One keystroke as a front-end delivers it. F1 and F10 are events, not keys:
-// the input layer takes them before any line or poll sees them.
+// the input layer takes them before any line or poll sees them. Interrupt is
+// Ctrl-C: it ends the run where the program waits for a key, and abandons a
+// wait on a printer.
 #include <optional>
 #include <string>
 
 namespace veldar {
 
 struct Key {
-    enum class Kind { Char, Enter, Backspace, Escape, Up, Down, Left, Right, OtherExtended, F1, F10 };
+    enum class Kind { Char, Enter, Backspace, Escape, Up, Down, Left, Right, OtherExtended, F1, F10, Interrupt };
     Kind kind = Kind::Char;
     char ch = 0;  // the character of a Char key
 

@@ -3,24 +3,35 @@
 #include <algorithm>
 #include <cstring>
 
+#include "format/utf8.h"
+
 namespace veldar {
 
 VirtualScreen::VirtualScreen()
     : cells_(static_cast<std::size_t>(kRows * kCols), ' '),
+      wide_(static_cast<std::size_t>(kRows * kCols)),
       pixels_(static_cast<std::size_t>(kWidth * kHeight), kBackground) {}
 
 void VirtualScreen::transcript_break() {
     if (!transcript_.empty() && transcript_.back() != '\n') transcript_ += '\n';
 }
 
+void VirtualScreen::keep_transcript(bool on) {
+    keep_transcript_ = on;
+    if (!on) std::string().swap(transcript_);
+}
+
 void VirtualScreen::clear() {
     std::fill(cells_.begin(), cells_.end(), ' ');
+    if (any_wide_)
+        for (std::string& w : wide_) w.clear();
+    any_wide_ = false;
     std::fill(pixels_.begin(), pixels_.end(), kBackground);
     shapes_.clear();
     row_ = 1;
     col_ = 1;
     transcript_break();
-    transcript_ += "\f\n";
+    append("\f\n");
     ++version_;
 }
 
@@ -34,24 +45,54 @@ void VirtualScreen::locate(int row, int col) {
 }
 
 void VirtualScreen::put_text(std::string_view text) {
-    for (char c : text) put_char(c);
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = utf8_length(text.substr(i));
+        if (n > 1) {
+            put_cell(text.substr(i, n));
+            i += n;
+        } else {
+            put_char(text[i++]);
+        }
+    }
     ++version_;
 }
 
-void VirtualScreen::put_char(char c) {
+void VirtualScreen::advance_to_free_cell() {
     if (col_ > kCols) {  // the row is full: this character starts the next one
         col_ = 1;
         if (row_ == kRows) scroll();
         else ++row_;
     }
-    cells_[index(row_, col_)] = c;
+}
+
+void VirtualScreen::put_char(char c) {
+    advance_to_free_cell();
+    const std::size_t at = index(row_, col_);
+    cells_[at] = c;
+    if (any_wide_) wide_[at].clear();
     paint_cell(row_, col_);
-    transcript_ += c;
+    if (keep_transcript_) transcript_ += c;
     ++col_;
 }
 
+void VirtualScreen::put_cell(std::string_view ch) {
+    advance_to_free_cell();
+    const std::size_t at = index(row_, col_);
+    cells_[at] = ch[0];
+    wide_[at].assign(ch);
+    any_wide_ = true;
+    paint_cell(row_, col_);
+    append(ch);
+    ++col_;
+}
+
+std::string VirtualScreen::cell_text(int row, int col) const {
+    const std::size_t at = index(row, col);
+    return wide_[at].empty() ? std::string(1, cells_[at]) : wide_[at];
+}
+
 void VirtualScreen::new_line() {
-    transcript_ += '\n';
+    append("\n");
     col_ = 1;
     if (row_ == kRows) scroll();
     else ++row_;
@@ -67,15 +108,24 @@ void VirtualScreen::backspace() {
     } else {
         return;
     }
-    cells_[index(row_, col_)] = ' ';
+    const std::size_t at = index(row_, col_);
+    const bool wide = !wide_[at].empty();
+    cells_[at] = ' ';
+    if (wide) wide_[at].clear();
     paint_cell(row_, col_);
-    if (!transcript_.empty() && transcript_.back() != '\n') transcript_.pop_back();
+    if (!transcript_.empty() && transcript_.back() != '\n') {
+        if (wide)  // the whole character: its continuation bytes and the byte that began it
+            while (transcript_.size() > 1 && utf8_continuation(transcript_.back())) transcript_.pop_back();
+        transcript_.pop_back();
+    }
     ++version_;
 }
 
 void VirtualScreen::paint_cell(int row, int col) {
     // Runs for every character printed: one pointer walk down the cell's 14 pixel rows.
-    const auto ch = static_cast<unsigned char>(cells_[index(row, col)]);
+    // A character beyond ASCII has no glyph of its own in the 256 of the font: it shows as "?".
+    const std::size_t at = index(row, col);
+    const auto ch = static_cast<unsigned char>(wide_[at].empty() ? cells_[at] : '?');
     std::uint8_t* p =
         pixels_.data() + static_cast<std::ptrdiff_t>((row - 1) * kCellHeight * kWidth + (col - 1) * kCellWidth);
     for (std::size_t dy = 0; dy < kCellHeight; ++dy, p += kWidth) {
@@ -91,6 +141,10 @@ void VirtualScreen::paint_cell(int row, int col) {
 void VirtualScreen::scroll() {
     std::move(cells_.begin() + kCols, cells_.end(), cells_.begin());
     std::fill(cells_.end() - kCols, cells_.end(), ' ');
+    if (any_wide_) {
+        std::move(wide_.begin() + kCols, wide_.end(), wide_.begin());
+        for (auto w = wide_.end() - kCols; w != wide_.end(); ++w) w->clear();
+    }
     std::move(pixels_.begin() + kWidth * kCellHeight, pixels_.end(), pixels_.begin());
     std::fill(pixels_.end() - kWidth * kCellHeight, pixels_.end(), kBackground);
 }
@@ -142,8 +196,12 @@ void VirtualScreen::circle(int cx, int cy, int r) {
 }
 
 std::string VirtualScreen::row_text(int row) const {
-    std::string s(cells_.begin() + static_cast<std::ptrdiff_t>(index(row, 1)),
-                  cells_.begin() + static_cast<std::ptrdiff_t>(index(row, 1) + kCols));
+    std::string s;
+    for (int c = 1; c <= kCols; ++c) {
+        const std::size_t at = index(row, c);
+        if (wide_[at].empty()) s += cells_[at];
+        else s += wide_[at];
+    }
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }

@@ -2,6 +2,9 @@
 // The virtual EGA screen: 25 rows of 80 text cells over a 640 x 350 frame of
 // palette indices, a text cursor, line and circle drawing in the text colour.
 // Every front-end shows this state; none of them changes it.
+//
+// Text is bytes; a well-formed UTF-8 character beyond ASCII takes one cell,
+// kept whole, and any other byte one cell of its own.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -41,28 +44,42 @@ public:
     // State the front-ends and dumps read.
     int row() const { return row_; }
     int col() const { return col_ > kCols ? kCols : col_; }
+    // The byte of a cell; a cell holding a character beyond ASCII gives the first byte of its UTF-8.
     char cell(int row, int col) const { return cells_[index(row, col)]; }
+    // The whole character of a cell: its UTF-8 bytes, or its one byte.
+    std::string cell_text(int row, int col) const;
+    bool cell_is_wide(int row, int col) const { return !wide_[index(row, col)].empty(); }
     std::string row_text(int row) const;  // one text row with trailing blanks removed
     std::string text_dump() const;        // all 25 rows, each followed by "\n"
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     const std::vector<Shape>& shapes() const { return shapes_; }  // drawn since the last clear
     std::string shapes_dump() const;
     const std::string& transcript() const { return transcript_; }
+    // Whether the transcript is kept (it is unless turned off); turning it off drops it.
+    void keep_transcript(bool on);
     std::uint64_t version() const { return version_; }  // changes whenever anything is drawn
     void set_font(const Font* font) { font_ = font; }
 
 private:
     static std::size_t index(int row, int col) { return static_cast<std::size_t>((row - 1) * kCols + (col - 1)); }
     void put_char(char c);
+    void put_cell(std::string_view ch);  // one character of one or more bytes
+    void advance_to_free_cell();
+    void append(std::string_view s) {
+        if (keep_transcript_) transcript_.append(s);
+    }
     void paint_cell(int row, int col);
     void scroll();
     void plot(int x, int y);
     void transcript_break();
 
     std::vector<char> cells_;
+    std::vector<std::string> wide_;  // per cell: the UTF-8 of a character beyond ASCII, else empty
+    bool any_wide_ = false;          // some cell of wide_ may be in use (since the last clear)
     std::vector<std::uint8_t> pixels_;
     std::vector<Shape> shapes_;
     std::string transcript_;
+    bool keep_transcript_ = true;
     int row_ = 1, col_ = 1;  // col_ 81 means the row is full and the next character wraps
     std::uint64_t version_ = 0;
     const Font* font_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/input.h"
 
 #include "format/line_entry.h"
+#include "format/utf8.h"
 #include "ui/events.h"
 
 namespace veldar {
@@ -8,16 +9,24 @@ namespace {
 
 constexpr std::string_view kPauseQuestion = " MAIN MENU ? (M) EXIT ? (E) OR CONTINUE ? (C): ";
 
-// Read keys up to Enter, echoing what is typed; the event keys are only recorded.
+// Read keys up to Enter, echoing what is typed; the event keys are only
+// recorded. Printable ASCII and well-formed UTF-8 characters are kept as
+// typed, each one screen cell; a line holds at most kMaxLineLength of them.
+// Bytes that form no character (control bytes, a broken sequence) are dropped.
 std::string read_raw_line(Console& con) {
     std::string line;
+    std::size_t chars = 0;
+    std::string partial;  // the bytes of a UTF-8 character not yet complete
     for (;;) {
         const Key k = con.read_key();
+        if (!k.is(Key::Kind::Char)) partial.clear();
         switch (k.kind) {
             case Key::Kind::Enter: con.screen().new_line(); return line;
             case Key::Kind::Backspace:
                 if (!line.empty()) {
+                    while (line.size() > 1 && utf8_continuation(line.back())) line.pop_back();
                     line.pop_back();
+                    --chars;
                     con.screen().backspace();
                 }
                 break;
@@ -25,9 +34,27 @@ std::string read_raw_line(Console& con) {
             case Key::Kind::F10: con.held_events().pause = true; break;
             case Key::Kind::Char: {
                 const auto c = static_cast<unsigned char>(k.ch);
-                if (c >= 32 && c < 127 && line.size() < kMaxLineLength) {
-                    line.push_back(k.ch);
-                    con.print(std::string_view(&k.ch, 1));
+                if (c < 128) {
+                    partial.clear();
+                    if (c >= 32 && c < 127 && chars < kMaxLineLength) {
+                        line.push_back(k.ch);
+                        ++chars;
+                        con.print(std::string_view(&k.ch, 1));
+                    }
+                    break;
+                }
+                if (!utf8_continuation(k.ch)) partial.clear();  // a new character begins
+                partial.push_back(k.ch);
+                const std::size_t n = utf8_length(partial);
+                if (n == partial.size()) {
+                    if (chars < kMaxLineLength) {
+                        line += partial;
+                        ++chars;
+                        con.print(partial);
+                    }
+                    partial.clear();
+                } else if (partial.size() >= 4 || (n == 0 && !utf8_prefix(partial))) {
+                    partial.clear();
                 }
                 break;
             }

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "format/utf8.h"
 #include "support/headless.h"
 #include "support/temp_dir.h"
 
@@ -99,7 +101,10 @@ TEST(RandomKeys, NeverCrashAndLeaveAWholeScreenAndAConsistentRecord) {
         std::size_t rows = 0, pos = 0;
         for (std::size_t end; (end = r.screen.find('\n', pos)) != std::string::npos; pos = end + 1) {
             ++rows;
-            ASSERT_LE(end - pos, 80u);
+            // A typed UTF-8 character takes one cell; every other byte one of its own.
+            std::size_t cells = 0;
+            for (std::size_t i = pos; i < end; ++cells) i += std::max<std::size_t>(1, utf8_length(std::string_view(r.screen).substr(i, end - i)));
+            ASSERT_LE(cells, 80u);
         }
         ASSERT_EQ(rows, 25u);
         ASSERT_EQ(pos, r.screen.size());

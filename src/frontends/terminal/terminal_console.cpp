@@ -64,6 +64,10 @@ void TerminalConsole::present() {
     const VirtualScreen& s = screen();
     for (int r = 1; r <= VirtualScreen::kRows; ++r) {
         for (int c = 1; c <= VirtualScreen::kCols; ++c) {
+            if (s.cell_is_wide(r, c)) {  // a character beyond ASCII, as typed
+                mvaddstr(r - 1, c - 1, s.cell_text(r, c).c_str());
+                continue;
+            }
             const wchar_t shown[2] = {terminal_cell(s, r, c), 0};
             if (shown[0] < 127) mvaddch(r - 1, c - 1, static_cast<chtype>(shown[0]));
             else mvaddnwstr(r - 1, c - 1, shown, 1);
@@ -74,9 +78,9 @@ void TerminalConsole::present() {
 }
 
 int TerminalConsole::next_code(int timeout_ms) {
-    if (pending_ != kNoCode) {
-        const int c = pending_;
-        pending_ = kNoCode;
+    if (!typeahead_.empty()) {
+        const int c = typeahead_.front();
+        typeahead_.pop_front();
         return c;
     }
     timeout(timeout_ms);
@@ -100,9 +104,20 @@ Key TerminalConsole::read_key() {
         const TerminalInput after = translate_terminal_key(next);
         if (after.kind == TerminalInput::Kind::Key)
             if (const std::optional<Key> event = key_after_escape(after.key)) return *event;
-        pending_ = next;
+        typeahead_.push_front(next);
         return in.key;
     }
+}
+
+bool TerminalConsole::abandon_requested() {
+    nodelay(stdscr, TRUE);
+    bool abandon = false;
+    for (int c; !abandon && (c = getch()) != ERR;) {
+        if (c == 3 || c == KEY_F(10)) abandon = true;
+        else typeahead_.push_back(c);
+    }
+    nodelay(stdscr, FALSE);
+    return abandon;
 }
 
 }  // namespace veldar

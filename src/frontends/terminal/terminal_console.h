@@ -1,6 +1,7 @@
 #pragma once
 // The terminal front-end on ncurses: the virtual screen's text cells shown as
 // text in any terminal of 80 x 25 or more, keys read from the keyboard.
+#include <deque>
 #include <stdexcept>
 
 #include "platform/console.h"
@@ -23,14 +24,14 @@ public:
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
     Key read_key() override;
+    bool abandon_requested() override;  // Ctrl-C or F10 among the keys typed so far
 
 private:
     void present();
     int next_code(int timeout_ms);  // getch() waiting at most timeout_ms (-1: without limit)
 
-    static constexpr int kNoCode = -2;
     ::screen* term_ = nullptr;  // the ncurses screen on this terminal
-    int pending_ = kNoCode;     // a code read after an Esc that was not 1 or 0
+    std::deque<int> typeahead_;  // keys read while a wait was watched, not yet handed out
 };
 
 // True when standard input and output are a terminal the front-end can use.
