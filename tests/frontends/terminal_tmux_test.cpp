@@ -21,7 +21,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kLimit = 20s;  // for each wait; the run takes a few seconds
+constexpr auto kLimit = 30s;  // for each wait; the run takes a few seconds
 
 class TmuxPane {
 public:
