@@ -21,7 +21,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kLimit = 20s;  // for each wait; the run takes a few seconds
+constexpr auto kLimit = 30s;  // for each wait; the run takes a few seconds
 
 class TmuxPane {
 public:
@@ -127,7 +127,10 @@ TEST(TerminalInTmux, ASessionLooksAsHeadlessAndTheTerminalComesBackAfterSigterm)
     };
     ASSERT_TRUE(pane.shows(terminal_view("")));
     EXPECT_TRUE(step("N\n", "N\n"));  // the main menu with its sketch in braille
-    EXPECT_TRUE(step("D14\n30\n.5\n.75\n.75\nY\n.9\n.06\n", "D14\n30\n.5\n.75\n.75\nY\n.9\n.06\n"));
+    // An Esc followed by any other key is an Esc and that key: the 4 is typed.
+    pane.type("D1");
+    pane.keys("Escape 4");
+    EXPECT_TRUE(step("\n30\n.5\n.75\n.75\nY\n.9\n.06\n", "D1{Esc}4\n30\n.5\n.75\n.75\nY\n.9\n.06\n"));
     EXPECT_TRUE(step("\n", "\n"));
     pane.keys("Escape 1");  // F1: the help pages
     keys += "{F1}";

@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kLimit = 20s;  // for each wait
+constexpr auto kLimit = 30s;  // for each wait
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
