@@ -130,11 +130,7 @@ def record(binary, outdir, count, seed):
         os.makedirs(out, exist_ok=True)
         with open(os.path.join(out, "keys"), "w") as f:
             f.write(keys)
-        # One fixed working directory, so the recall's listing shows the same path.
-        work = os.path.join(tempfile.gettempdir(), "veldar-golden-work")
-        shutil.rmtree(work, ignore_errors=True)
-        os.makedirs(work)
-        if True:
+        with tempfile.TemporaryDirectory(prefix="veldar-golden-") as work:
             env = dict(os.environ)
             env.pop("VELDAR_LPT1", None)
             env.pop("VELDAR_LPT2", None)
@@ -143,7 +139,14 @@ def record(binary, outdir, count, seed):
             with open(os.path.join(out, "_status"), "w") as f:
                 f.write("%d\n%s" % (p.returncode, p.stderr.decode(errors="replace")))
             for n in sorted(os.listdir(work)):
-                shutil.copy(os.path.join(work, n), os.path.join(out, n))
+                if n.startswith("_"):
+                    # The recall's listing shows the working directory: kept as one fixed name.
+                    with open(os.path.join(work, n), "rb") as f:
+                        data = f.read().replace(work.encode(), b"/WORK")
+                    with open(os.path.join(out, n), "wb") as f:
+                        f.write(data)
+                else:
+                    shutil.copy(os.path.join(work, n), os.path.join(out, n))
 
 
 def masked(path):

@@ -154,6 +154,7 @@ std::unique_ptr<OutputDevice> open_command_printer(const std::vector<std::string
     ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
 
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 

@@ -84,7 +84,7 @@ Parsed parse_one(std::string_view s, std::size_t& i, bool at_end, std::size_t ba
     return Parsed::Key;
 }
 
-constexpr std::size_t kPiece = 64 * 1024;
+constexpr std::size_t kPiece = std::size_t{64} * 1024;
 
 }  // namespace
 

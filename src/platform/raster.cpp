@@ -14,7 +14,7 @@ Image rasterize(const VirtualScreen& screen, const Font& font) {
                 if (bits == 0) continue;
                 for (int dx = 0; dx < VirtualScreen::kCellWidth; ++dx)
                     if ((bits >> (7 - dx)) & 1)
-                        index[static_cast<std::size_t>((y0 + dy) * W + x0 + dx)] = VirtualScreen::kForeground;
+                        index[static_cast<std::size_t>(y0 + dy) * W + static_cast<std::size_t>(x0 + dx)] = VirtualScreen::kForeground;
             }
         }
     }

@@ -145,13 +145,14 @@ void VirtualScreen::scroll() {
         std::move(wide_.begin() + kCols, wide_.end(), wide_.begin());
         for (auto w = wide_.end() - kCols; w != wide_.end(); ++w) w->clear();
     }
-    std::move(pixels_.begin() + kWidth * kCellHeight, pixels_.end(), pixels_.begin());
-    std::fill(pixels_.end() - kWidth * kCellHeight, pixels_.end(), kBackground);
+    constexpr std::ptrdiff_t kTextRowPixels = std::ptrdiff_t{kWidth} * kCellHeight;
+    std::move(pixels_.begin() + kTextRowPixels, pixels_.end(), pixels_.begin());
+    std::fill(pixels_.end() - kTextRowPixels, pixels_.end(), kBackground);
 }
 
 void VirtualScreen::plot(int x, int y) {
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;  // beyond the screen: not shown
-    pixels_[static_cast<std::size_t>(y * kWidth + x)] = kForeground;
+    pixels_[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] = kForeground;
 }
 
 void VirtualScreen::line(int x1, int y1, int x2, int y2) {

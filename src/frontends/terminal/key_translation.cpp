@@ -7,8 +7,8 @@ namespace veldar {
 TerminalInput translate_terminal_key(int code) {
     auto key = [](Key k) { return TerminalInput{TerminalInput::Kind::Key, k}; };
     switch (code) {
-        case ERR: return {TerminalInput::Kind::Quit};
-        case 3: return {TerminalInput::Kind::Quit};  // Ctrl-C leaves at once
+        case ERR:
+        case 3: return {TerminalInput::Kind::Quit};  // no more input; Ctrl-C leaves at once
         case KEY_RESIZE: return {TerminalInput::Kind::Redraw};
         case KEY_F(1): return key(Key::of(Key::Kind::F1));
         case KEY_F(10): return key(Key::of(Key::Kind::F10));

@@ -37,10 +37,12 @@ extern "C" void restore_and_raise(int sig) {
 
 void append(const char* capability) {
     const char* s = tigetstr(const_cast<char*>(capability));
-    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
+    // tigetstr gives (char*)-1 for a name that is not a string capability.
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;  // NOLINT(performance-no-int-to-ptr)
     const std::size_t n = std::strlen(s);
     if (g_sequence_length + n > sizeof g_sequence) return;
-    std::memcpy(g_sequence + g_sequence_length, s, n);
+    // The sequence is written with its length, never read as a C string.
+    std::memcpy(g_sequence + g_sequence_length, s, n);  // NOLINT(bugprone-not-null-terminated-result)
     g_sequence_length += n;
 }
 
