@@ -3,7 +3,8 @@
 # those that are missing.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev nec2c locales
-  zlib1g-dev libpng-dev libsdl2-dev console-setup-linux xvfb xdotool imagemagick tmux clang libclang-rt-14-dev)
+  zlib1g-dev libpng-dev libsdl2-dev console-setup-linux xvfb xdotool imagemagick tmux clang libclang-rt-14-dev
+  libplplot-dev plplot-driver-cairo)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

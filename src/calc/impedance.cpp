@@ -1,5 +1,7 @@
 #include "calc/impedance.h"
 
+#include <cmath>
+
 #include "core/checked_math.h"
 
 namespace veldar {
@@ -13,6 +15,13 @@ void compute_dipole_impedances(Design& d) {
 void compute_input_resistance(Design& d) {
     const double ratio = checked_div(d.ZFEED, 4.0 * static_cast<double>(d.SIGMAP) * d.ZFRONT);
     d.RIN = single(checked_div(d.ZFEED, checked_sqrt(ratio + 1.0)));
+}
+
+std::optional<double> feeder_for_input_resistance(double rin, double sigmap, double zfront) {
+    const double a = 4.0 * sigmap * zfront;
+    if (!(rin > 0.0) || !(a > 0.0)) return std::nullopt;
+    const double b = rin * rin / a;
+    return b / 2.0 + std::sqrt(b * b / 4.0 + rin * rin);
 }
 
 std::string_view balun_advice(float rin) {

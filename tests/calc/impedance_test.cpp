@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/failure.h"
 
 namespace veldar {
@@ -76,6 +78,33 @@ TEST(InputResistance, ImpossibleDesignsAreRuntimeFailures) {
     negative_front_impedance.ZFRONT = -6.3f;  // square root of a negative number
     negative_front_impedance.SIGMAP = 0.06f;
     EXPECT_THROW(compute_input_resistance(negative_front_impedance), RuntimeFailure);
+}
+
+}  // namespace
+}  // namespace veldar
+
+namespace veldar {
+namespace {
+
+// The feeder for a wanted input resistance, run back through the forward
+// formula, gives that resistance; the 11-element design's own RIN gives its ZFEED.
+TEST(FeederForInputResistance, InvertsTheInputResistanceFormula) {
+    Design d = eleven_elements();
+    compute_dipole_impedances(d);
+    compute_input_resistance(d);
+    const std::optional<double> own = feeder_for_input_resistance(d.RIN, d.SIGMAP, d.ZFRONT);
+    ASSERT_TRUE(own.has_value());
+    EXPECT_NEAR(*own, 200.0, 1e-3);
+    for (double rin : {25.0, 50.0, 75.0, 150.0, 300.0}) {
+        const std::optional<double> z = feeder_for_input_resistance(rin, d.SIGMAP, d.ZFRONT);
+        ASSERT_TRUE(z.has_value()) << rin;
+        const double a = 4.0 * d.SIGMAP * d.ZFRONT;
+        EXPECT_NEAR(*z / std::sqrt(*z / a + 1.0), rin, 1e-9 * rin) << rin;
+        EXPECT_GT(*z, rin);  // the feeder is always above the input resistance it gives
+    }
+    EXPECT_FALSE(feeder_for_input_resistance(0.0, d.SIGMAP, d.ZFRONT));
+    EXPECT_FALSE(feeder_for_input_resistance(-50.0, d.SIGMAP, d.ZFRONT));
+    EXPECT_FALSE(feeder_for_input_resistance(50.0, 0.0, d.ZFRONT));
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// A calculated design through the engine: its deck as saved, and the
+// analysis deck cut into segments for the sweep.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/analysis_plan.h"
+#include "analysis/deck_checks.h"
+#include "analysis/engine_run.h"
+#include "calc/derivation.h"
+#include "calc/element_table.h"
+#include "calc/gain_chart.h"
+#include "calc/impedance.h"
+#include "model/answers.h"
+#include "writers/nec_deck.h"
+
+namespace veldar {
+namespace {
+
+// F1 14, FH 30, all three diameters .75, TAU .9, SIGMA .06 on the TAU path, ZFEED 200, calculated.
+Design eleven_elements() {
+    Design d;
+    start_up_values(d);
+    d.F1 = 14;
+    d.FH = 30;
+    d.DFRONT = d.DREAR = d.DIA = 0.75f;
+    d.TAU = 0.9f;
+    d.SIGMA = 0.06f;
+    set_design_top_frequency(d);
+    derive_elements_from_tau(d);
+    estimate_gain(d);
+    derive_longest_element(d);
+    derive_boom_from_tau(d);
+    compute_spacings(d);
+    compute_positions(d);
+    compute_lengths(d);
+    d.ZFEED = 200;
+    compute_dipole_impedances(d);
+    compute_input_resistance(d);
+    return d;
+}
+
+std::string saved_deck(const Design& d) { return nec_deck(d, Answers{}, NecSeparator::Spaces); }
+
+TEST(DesignAnalysis, TheSavedDeckAtFourteenMegahertz) {
+    const Design d = eleven_elements();
+    AnalysisRequest q;
+    q.as_saved = true;
+    q.from = q.to = 14.0;
+    const AnalysisPlan plan = plan_design_analysis(d, saved_deck(d), q);
+    EXPECT_EQ(plan.report.source, "the design, its deck as saved");
+    EXPECT_EQ(plan.report.segmentation, "11 wires, 15 segments each, 165 in all");
+    EXPECT_FLOAT_EQ(static_cast<float>(plan.report.z0), d.RIN);
+    ASSERT_TRUE(plan.report.chart);
+    EXPECT_FLOAT_EQ(static_cast<float>(plan.report.chart->gain_dbi), d.GAIN);
+    const SweepRun run = run_sweep(plan.deck, plan.sweep, 1, plan.report.z0, false);
+    ASSERT_EQ(run.rows.size(), 1u);
+    const Figures& f = run.rows[0];
+    // nec2c 1.3 gives 150.14 - j10.28 ohms, 6.52 dBi and 14.77 dB.
+    EXPECT_NEAR(f.r, 150.0, 3.0);
+    EXPECT_NEAR(f.x, -10.0, 3.0);
+    EXPECT_NEAR(f.gain_dbi, 6.5, 0.2);
+    EXPECT_NEAR(f.fb_db, 15.0, 1.0);
+    EXPECT_LE(f.fr_db, f.fb_db);
+}
+
+TEST(DesignAnalysis, TheAnalysisDeckIsCutForTheTopOfTheSweep) {
+    const Design d = eleven_elements();
+    AnalysisRequest q;
+    q.from = 14.0;
+    q.to = 30.0;
+    q.steps = 2;
+    q.rin = 50.0;
+    const AnalysisPlan plan = plan_design_analysis(d, saved_deck(d), q);
+    EXPECT_EQ(plan.report.source, "the design, each element cut into segments for 30. MHz");
+    EXPECT_EQ(plan.report.segmentation, "11 wires, 9 to 23 segments each, 161 in all");
+    EXPECT_TRUE(plan.report.warnings.empty());
+    ASSERT_TRUE(plan.report.feeder);
+    const double a = 4.0 * d.SIGMAP * d.ZFRONT;
+    EXPECT_NEAR(plan.report.feeder->zfeed / std::sqrt(plan.report.feeder->zfeed / a + 1.0), 50.0, 1e-9);
+    // The whole band by default, in the default number of steps.
+    const AnalysisPlan band = plan_design_analysis(d, saved_deck(d), AnalysisRequest{});
+    EXPECT_EQ(band.sweep.frequencies().front(), 14.0);
+    EXPECT_EQ(band.sweep.frequencies().back(), 30.0);
+    EXPECT_EQ(band.sweep.count, kDefaultSteps);
+}
+
+}  // namespace
+}  // namespace veldar
