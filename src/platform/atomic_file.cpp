@@ -49,22 +49,16 @@ constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 struct sigaction g_previous[3];
 bool g_installed[3];
 
-extern "C" void remove_temporary_on_signal(int sig, siginfo_t* info, void* context) {
+extern "C" void remove_temporary_on_signal(int sig, siginfo_t*, void*) {
     if (g_temp_registered) ::unlink(g_temp_path);
     g_temp_registered = 0;
     for (int i = 0; i < 3; ++i) {
         if (kEndingSignals[i] != sig) continue;
-        const struct sigaction& prev = g_previous[i];
-        // Hand on to what handled the signal before (the terminal's restoring),
-        // or end the program the way the signal would have.
-        if ((prev.sa_flags & SA_SIGINFO) != 0 && prev.sa_sigaction != nullptr) {
-            prev.sa_sigaction(sig, info, context);
-        } else if (prev.sa_handler != SIG_DFL && prev.sa_handler != SIG_IGN) {
-            prev.sa_handler(sig);
-        } else {
-            ::sigaction(sig, &prev, nullptr);
-            ::raise(sig);  // delivered once this handler returns
-        }
+        // Put back what handled the signal before (the terminal's restoring,
+        // or the default) and raise it again: it is delivered there once this
+        // handler returns, and ends the program as it would have.
+        ::sigaction(sig, &g_previous[i], nullptr);
+        ::raise(sig);
     }
 }
 

@@ -84,7 +84,7 @@ Parsed parse_one(std::string_view s, std::size_t& i, bool at_end, std::size_t ba
     return Parsed::Key;
 }
 
-constexpr std::size_t kPiece = std::size_t{64} * 1024;
+constexpr std::size_t kPiece = std::size_t{16} * 1024;
 
 }  // namespace
 
@@ -109,12 +109,7 @@ bool KeyScriptReader::fill(bool wait) {
     consumed_ += pos_;
     buf_.erase(0, pos_);
     pos_ = 0;
-    const std::size_t had = buf_.size();
-    buf_.resize(had + kPiece);
-    ssize_t n;
-    do n = ::read(fd_, buf_.data() + had, kPiece);
-    while (n < 0 && errno == EINTR);
-    buf_.resize(had + (n > 0 ? static_cast<std::size_t>(n) : 0));
+    const long n = read_piece();
     if (n <= 0) {
         eof_ = true;  // a read error later in the run ends the script like its end
         return false;
@@ -122,13 +117,18 @@ bool KeyScriptReader::fill(bool wait) {
     return true;
 }
 
-bool KeyScriptReader::start() {
-    buf_.resize(kPiece);
+long KeyScriptReader::read_piece() {
+    char piece[kPiece];
     ssize_t n;
-    do n = ::read(fd_, buf_.data(), kPiece);
+    do n = ::read(fd_, piece, sizeof piece);
     while (n < 0 && errno == EINTR);
+    if (n > 0) buf_.append(piece, static_cast<std::size_t>(n));
+    return n;
+}
+
+bool KeyScriptReader::start() {
+    const long n = read_piece();
     if (n < 0) return false;
-    buf_.resize(static_cast<std::size_t>(n));
     eof_ = n == 0;
     return true;
 }

@@ -38,6 +38,7 @@ public:
     std::optional<Key> peek_ready();
 
 private:
+    long read_piece();     // appends what one read gives; its result
     bool fill(bool wait);  // more bytes into the buffer; false at the end or when none are ready
     std::optional<Key> parse(bool take, bool wait);
 

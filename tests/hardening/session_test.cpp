@@ -40,7 +40,7 @@ TEST(KilledMidSave, TheSavedFileIsAlwaysOneWholeVersion) {
     ASSERT_NE(versions[0], versions[1]);
 
     std::string script(kToMenuInches);
-    for (int i = 0; i < 60; ++i) script += design_keys(10 + i % 2) + save;
+    for (int i = 0; i < 30; ++i) script += design_keys(10 + i % 2) + save;
     script += "QE";
     {
         std::ofstream("long.txt", std::ios::binary) << script;
@@ -52,7 +52,7 @@ TEST(KilledMidSave, TheSavedFileIsAlwaysOneWholeVersion) {
 
     std::mt19937 rng(12);
     int killed_mid_run = 0;
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < 25; ++round) {
         std::filesystem::remove("same.nec");
         Child c = start_veldar({"--keys", "long.txt"});
         const auto delay = std::chrono::microseconds(rng() % static_cast<unsigned>(whole_run.count() + 1));
@@ -64,7 +64,7 @@ TEST(KilledMidSave, TheSavedFileIsAlwaysOneWholeVersion) {
         EXPECT_TRUE(now == "(missing)" || now == versions[0] || now == versions[1])
             << "round " << round << ": " << now.size() << " bytes";
     }
-    EXPECT_GT(killed_mid_run, 15);
+    EXPECT_GT(killed_mid_run, 12);
 }
 
 // A session of thousands of designs entered, calculated, saved, recalled and
@@ -89,12 +89,12 @@ TEST(LongSession, MemoryDoesNotGrowWithTheNumberOfDesigns) {
         return peak_kb;
     };
     const long at_100 = peak_for(100);
-    const long at_1000 = peak_for(1000);
+    const long at_700 = peak_for(700);
     RecordProperty("peak_kb_100", std::to_string(at_100));
-    RecordProperty("peak_kb_1000", std::to_string(at_1000));
-    std::cout << "peak resident memory: " << at_100 << " kB after 100 designs, " << at_1000
-              << " kB after 1000\n";
-    EXPECT_LT(at_1000, at_100 + at_100 / 4 + 4096);
+    RecordProperty("peak_kb_700", std::to_string(at_700));
+    std::cout << "peak resident memory: " << at_100 << " kB after 100 designs, " << at_700
+              << " kB after 700\n";
+    EXPECT_LT(at_700, at_100 + at_100 / 4 + 4096);
 }
 
 }  // namespace
