@@ -106,7 +106,9 @@ TEST(ManPage, ListsEveryOptionThatAHelpLists) {
     ASSERT_FALSE(page.empty());
     for (const std::string& command : kCommands) {
         const std::set<std::string> options = help_options(command);
-        if (command.empty()) ASSERT_TRUE(options.count("--keys")) << "veldar --help lists no --keys";
+        if (command.empty()) {
+            ASSERT_TRUE(options.count("--keys")) << "veldar --help lists no --keys";
+        }
         if (!options.empty() && !command.empty()) {
             std::string section = "VELDAR " + command;
             for (char& c : section) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -147,9 +149,10 @@ TEST(BashCompletion, OffersEverySubcommandAndEveryOptionAHelpLists) {
     for (const std::string& command : kCommands) {
         const std::set<std::string> options = help_options(command);
         if (options.empty()) continue;
-        if (!command.empty())
+        if (!command.empty()) {
             EXPECT_NE(std::find(subcommands.begin(), subcommands.end(), command), subcommands.end())
                 << command << " is not completed";
+        }
         std::vector<std::string> line{"veldar"};
         if (!command.empty()) line.push_back(command);
         line.push_back("-");
