@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The packaging tools beside the build's own packages: dpkg-shlibdeps
-# (dpkg-dev) and file work out the library dependencies, ImageMagick cuts
-# the icon out of the program's picture, man-db reads the installed page.
-bash scripts/setup.sh dpkg-dev file lintian imagemagick man-db
+# (dpkg-dev) and file work out the library dependencies, man-db reads the
+# installed page.
+bash scripts/setup.sh dpkg-dev file lintian man-db
 rm -rf build-package
 # Debian's own compiler and linker flags with every hardening feature
 # (stack protector, fortified functions, full RELRO, immediate binding);
