@@ -8,6 +8,7 @@
 
 #include "calc/derivation.h"
 #include "calc/element_table.h"
+#include "calc/gain_chart.h"
 #include "calc/impedance.h"
 #include "cli/design_files.h"
 #include "cli/design_json.h"
@@ -87,6 +88,9 @@ std::vector<std::string> design_notes(const Design& d, bool elements_path, const
     if (elements_path && d.TAU < kLowestUsableTau)
         notes.emplace_back("TAU is outside of useable range  -  please select more elements.");
     if (d.BLFT > kLongestPracticalBoomFeet) notes.emplace_back("Boom length is impractical!!");
+    Design estimate = d;
+    const std::string_view chart = gain_limit_message(estimate_gain(estimate));
+    if (!chart.empty()) notes.emplace_back(chart.substr(1, chart.size() - 2));
     if (anomalous_resonance_risk(d))
         notes.emplace_back("WARNING: An anomalous resonance may occur within the frequency range.");
     if (termination_recommended(d) && ((o.nw && !o.nw_short) || (o.ao && !o.ao_short)))
@@ -102,7 +106,7 @@ int run(const DesignOptions& options, const Outputs& o) {
     // Everything is rendered before anything is written.
     const bool report_to_file = o.report && *o.report != "-";
     std::string report;
-    if (!o.no_report) report = report_text(d, &notes);
+    if (!o.no_report) report = report_text(d);
     std::vector<std::pair<std::string, std::string>> files;
     if (report_to_file && !o.no_report) files.emplace_back(*o.report, report);
     if (o.lpa) files.emplace_back(*o.lpa, lpa_text(d));

@@ -221,6 +221,25 @@ TEST_F(DesignCommand, RefusalsAreStatusTwoWithTheDialoguesMessageAndWriteNothing
     EXPECT_EQ(design({"--bogus"}).status, 2);
 }
 
+// What the screens would show beside the design goes to standard error; the design is still written.
+TEST_F(DesignCommand, WarningsOfTheScreensAreNotesOnStandardError) {
+    const Args common = {"--f-low", "14", "--f-high", "30", "--dia", ".75", "--no-report", "--lpa", "e.lpa"};
+    const std::pair<Args, std::string> cases[] = {
+        {{"--elements", "12", "--boom", "20"}, "veldar: note: SIGMA IS BELOW LIMIT, GAIN AND F/B SET TO ZERO\n"},
+        {{"--elements", "5", "--boom", "1000"},
+         "veldar: note: TAU is outside of useable range  -  please select more elements.\n"
+         "veldar: note: SIGMA IS ABOVE LIMIT\n"},
+        {{"--tau", ".9", "--sigma", ".06", "--zfeed", "100"},
+         "veldar: note: WARNING: An anomalous resonance may occur within the frequency range.\n"},
+    };
+    for (const auto& [args, notes] : cases) {
+        const BinaryRun r = design(common + args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, notes);
+        EXPECT_TRUE(fs::exists(cli_ / "e.lpa"));
+    }
+}
+
 TEST_F(DesignCommand, AnOutputThatCannotBeWrittenIsStatusOneAndLeavesNoFileBehind) {
     const BinaryRun r = design(kElevenArgs + Args{"--lpa", "e.lpa", "--json", "missing/e.json"});
     EXPECT_EQ(r.status, 1);
