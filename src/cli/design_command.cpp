@@ -115,6 +115,10 @@ int run(const DesignOptions& options, const Outputs& o) {
     if (o.ao) files.emplace_back(*o.ao, ao_mn_text(d, answers));
     if (o.json) files.emplace_back(*o.json, design_json(d, options));
     if (o.svg) files.emplace_back(*o.svg, design_svg(d));
+    for (std::size_t i = 0; i < files.size(); ++i)
+        for (std::size_t j = i + 1; j < files.size(); ++j)
+            if (files[i].first == files[j].first)
+                throw DesignRefused{"'" + files[i].first + "' is named for two outputs"};
 
     try {
         OutputFiles out;

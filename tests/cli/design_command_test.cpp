@@ -207,6 +207,7 @@ TEST_F(DesignCommand, RefusalsAreStatusTwoWithTheDialoguesMessageAndWriteNothing
         {eleven + Args{"--f-low", "15"}, "--f-low: At Most 1 required but received 2"},
         {eleven + Args{"--zfeed", "2OO"}, "--zfeed: '2OO' is not a number"},
         {eleven + Args{"--ce", "two\nlines"}, "--ce: only printable ASCII characters can be written"},
+        {eleven + Args{"--nec", "e.lpa"}, "'e.lpa' is named for two outputs"},
     };
     for (const auto& [args, message] : cases) {
         const BinaryRun r = design(args + outputs);
