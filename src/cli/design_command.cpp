@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/derivation.h"
+#include "calc/design_checks.h"
 #include "calc/element_table.h"
 #include "calc/gain_chart.h"
 #include "calc/impedance.h"
@@ -79,6 +80,9 @@ FileAnswers file_answers(const Design& d, const Outputs& o) {
     else if (d.TUBOD > 0.0f) a.ao_feed_cc = d.FEEDSP;
     else if (o.ao) throw DesignRefused{"--ao needs the feeder spacing: --ao-feed-cc, or --tubing to work it out"};
     a.ao_feed_dia = o.ao_feed_dia.value_or(d.TUBOD);
+    const bool models = o.nec || o.nw || o.ao;
+    if (models && !(a.fmodel > 0.0f)) throw DesignRefused{"--fmodel: " + std::string(kFrequencyRefusal)};
+    if (o.ao && !(a.ao_feed_cc > 0.0f)) throw DesignRefused{"--ao-feed-cc: " + std::string(kFeederSpacingRefusal)};
     return a;
 }
 

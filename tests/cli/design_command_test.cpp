@@ -208,6 +208,9 @@ TEST_F(DesignCommand, RefusalsAreStatusTwoWithTheDialoguesMessageAndWriteNothing
         {eleven + Args{"--zfeed", "2OO"}, "--zfeed: '2OO' is not a number"},
         {eleven + Args{"--ce", "two\nlines"}, "--ce: only printable ASCII characters can be written"},
         {eleven + Args{"--nec", "e.lpa"}, "'e.lpa' is named for two outputs"},
+        {eleven + Args{"--nec", "e.nec", "--fmodel", "0"}, "--fmodel: Frequency must be greater than zero."},
+        {eleven + Args{"--ao", "a.ant", "--ao-feed-cc", "-2"},
+         "--ao-feed-cc: Feeder spacing must be greater than zero."},
     };
     for (const auto& [args, message] : cases) {
         const BinaryRun r = design(args + outputs);
