@@ -252,6 +252,19 @@ TEST_F(DesignCommand, AnOutputThatCannotBeWrittenIsStatusOneAndLeavesNoFileBehin
     EXPECT_EQ(std::distance(fs::directory_iterator(cli_), fs::directory_iterator()), 0);
 }
 
+// A link is kept and the file it names written, also when that file does not exist yet.
+TEST_F(DesignCommand, OutputsThroughSymbolicLinksReplaceTheFileTheyName) {
+    fs::create_directory(cli_ / "real");
+    write_file(cli_ / "real" / "old.lpa", "old\r\n");
+    fs::create_symlink("real/old.lpa", cli_ / "kept.lpa");
+    fs::create_symlink("real/new.json", cli_ / "new.json");
+    ASSERT_EQ(design(kElevenArgs + Args{"--no-report", "--lpa", "kept.lpa", "--json", "new.json"}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(cli_ / "kept.lpa"));
+    EXPECT_TRUE(fs::is_symlink(cli_ / "new.json"));
+    EXPECT_EQ(file_bytes(cli_ / "real" / "old.lpa").substr(0, 4), " 14 ");
+    EXPECT_EQ(file_bytes(cli_ / "real" / "new.json").substr(0, 1), "{");
+}
+
 // The JSON numbers read back as the very singles the interactive record holds.
 TEST_F(DesignCommand, JsonNumbersAreTheRecordsSingles) {
     const test::Run typed = run_keys(kToMenu + kEleven + kCalculateWithFeedline);
