@@ -35,6 +35,11 @@ inline constexpr std::string_view kTooManyElements = "Number of elements exceeds
 // ZFEED from 80 to 500 ohms, and 150 or more when FH / F1 (a single) is above 3.
 std::string_view feeder_check(const Design& d);
 
+// A model quantity no engine can use at zero or below: the model files'
+// frequency and the AO / MN feeder spacing.
+inline constexpr std::string_view kFrequencyRefusal = "Frequency must be greater than zero.";
+inline constexpr std::string_view kFeederSpacingRefusal = "Feeder spacing must be greater than zero.";
+
 // The rear termination's short: at least 1 inch, at most a quarter of L(1).
 std::string_view short_distance_check(float shortd, const Design& d);
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "calc/derivation.h"
+#include "calc/design_checks.h"
 #include "calc/element_table.h"
+#include "calc/gain_chart.h"
 #include "calc/impedance.h"
 #include "cli/design_files.h"
 #include "cli/design_json.h"
@@ -78,6 +80,9 @@ FileAnswers file_answers(const Design& d, const Outputs& o) {
     else if (d.TUBOD > 0.0f) a.ao_feed_cc = d.FEEDSP;
     else if (o.ao) throw DesignRefused{"--ao needs the feeder spacing: --ao-feed-cc, or --tubing to work it out"};
     a.ao_feed_dia = o.ao_feed_dia.value_or(d.TUBOD);
+    const bool models = o.nec || o.nw || o.ao;
+    if (models && !(a.fmodel > 0.0f)) throw DesignRefused{"--fmodel: " + std::string(kFrequencyRefusal)};
+    if (o.ao && !(a.ao_feed_cc > 0.0f)) throw DesignRefused{"--ao-feed-cc: " + std::string(kFeederSpacingRefusal)};
     return a;
 }
 
@@ -87,6 +92,9 @@ std::vector<std::string> design_notes(const Design& d, bool elements_path, const
     if (elements_path && d.TAU < kLowestUsableTau)
         notes.emplace_back("TAU is outside of useable range  -  please select more elements.");
     if (d.BLFT > kLongestPracticalBoomFeet) notes.emplace_back("Boom length is impractical!!");
+    Design estimate = d;
+    const std::string_view chart = gain_limit_message(estimate_gain(estimate));
+    if (!chart.empty()) notes.emplace_back(chart.substr(1, chart.size() - 2));
     if (anomalous_resonance_risk(d))
         notes.emplace_back("WARNING: An anomalous resonance may occur within the frequency range.");
     if (termination_recommended(d) && ((o.nw && !o.nw_short) || (o.ao && !o.ao_short)))
@@ -102,7 +110,7 @@ int run(const DesignOptions& options, const Outputs& o) {
     // Everything is rendered before anything is written.
     const bool report_to_file = o.report && *o.report != "-";
     std::string report;
-    if (!o.no_report) report = report_text(d, &notes);
+    if (!o.no_report) report = report_text(d);
     std::vector<std::pair<std::string, std::string>> files;
     if (report_to_file && !o.no_report) files.emplace_back(*o.report, report);
     if (o.lpa) files.emplace_back(*o.lpa, lpa_text(d));
@@ -111,6 +119,10 @@ int run(const DesignOptions& options, const Outputs& o) {
     if (o.ao) files.emplace_back(*o.ao, ao_mn_text(d, answers));
     if (o.json) files.emplace_back(*o.json, design_json(d, options));
     if (o.svg) files.emplace_back(*o.svg, design_svg(d));
+    for (std::size_t i = 0; i < files.size(); ++i)
+        for (std::size_t j = i + 1; j < files.size(); ++j)
+            if (files[i].first == files[j].first)
+                throw DesignRefused{"'" + files[i].first + "' is named for two outputs"};
 
     try {
         OutputFiles out;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits.h>
+#include <vector>
 
 namespace veldar {
 namespace {
@@ -16,6 +18,31 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void failed(const std::string& target, const std::string& why) {
     throw OutputFailure("cannot write '" + target + "': " + why);
+}
+
+// Follows symbolic links the way opening the name for writing does: a link
+// that names a missing file gives that file's name, to be created there.
+std::string follow_links(const std::string& name) {
+    std::string path = name;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::vector<char> buf(PATH_MAX + 1);
+        const ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= buf.size()) failed(name, "a link that cannot be followed");
+        const fs::path target(std::string(buf.data(), static_cast<std::size_t>(n)));
+        path = target.is_absolute() ? target.string() : (fs::path(path).parent_path() / target).string();
+    }
+    failed(name, "too many links");
+}
+
+// Makes a rename in the directory survive a power cut.
+bool sync_directory(const fs::path& dir) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;  // nothing to sync it through: the rename stands
+    const bool ok = ::fsync(fd) == 0 || errno != EIO;
+    ::close(fd);
+    return ok;
 }
 
 mode_t new_file_mode() {
@@ -39,17 +66,12 @@ void OutputFiles::discard(Pending& p) noexcept {
 
 void OutputFiles::add(const std::string& name, std::string bytes) {
     if (name.empty() || name.back() == '/' || name.find('\0') != std::string::npos) failed(name, "not a file name");
+    // A link is kept: the file it names is replaced, or created when missing.
+    const std::string target = follow_links(name);
     for (const Pending& p : files_)
-        if (p.target == name) failed(name, "named for two outputs");
-    std::string target = name;
+        if (p.target == target) failed(name, "named for two outputs");
     mode_t mode = new_file_mode();
     struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        std::error_code ec;
-        const fs::path resolved = fs::weakly_canonical(fs::path(target), ec);
-        if (ec) failed(name, "a link that cannot be followed");
-        target = resolved.string();
-    }
     if (::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) failed(name, "not a file that can be replaced");
         if (::access(target.c_str(), W_OK) != 0) failed(name, "the file is write-protected");
@@ -93,6 +115,7 @@ void OutputFiles::commit() {
         bool ok = ::fsync(fd) == 0;
         ok = ::close(fd) == 0 && ok;
         ok = ok && std::rename(p.temp.c_str(), p.target.c_str()) == 0;
+        ok = ok && sync_directory(fs::path(p.target).parent_path());
         if (!ok) {
             const int err = errno;
             discard(p);

@@ -2,10 +2,12 @@
 // Writing a command's output files so that none is left half written: every
 // target first gets a temporary file beside it (so a name that cannot be
 // created fails before anything is written), then each temporary file takes
-// its target's place in one rename. A set that is dropped uncommitted removes
-// its temporary files and leaves the targets as they were. A target that is
-// a symbolic link has the file it names replaced; a replaced file keeps its
-// permissions. (The same steps as the save dialogues' files take.)
+// its target's place in one rename, the directory synced after it. A set that
+// is dropped uncommitted removes its temporary files and leaves the targets as
+// they were. A target that is a symbolic link keeps the link: the file it
+// names is replaced, or created when missing; a replaced file keeps its
+// permissions. (The steps the save dialogues' AtomicFile takes, for several
+// files at once.)
 #include <stdexcept>
 #include <string>
 #include <vector>

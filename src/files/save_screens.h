@@ -6,6 +6,7 @@
 // a writer leaves no file and any earlier file of that name as it was.
 #include <string_view>
 
+#include "calc/design_checks.h"
 #include "model/answers.h"
 #include "model/record.h"
 #include "platform/console.h"
@@ -25,8 +26,6 @@ bool ask_termination(Console& con, Design& d, Answers& a);
 // the feeder spacing): such a value gets the one-line refusal and the prompt
 // again.
 void ask_positive(Console& con, std::string_view prompt, float& target, std::string_view refusal);
-
-inline constexpr std::string_view kFrequencyRefusal = "Frequency must be greater than zero.";
-inline constexpr std::string_view kFeederSpacingRefusal = "Feeder spacing must be greater than zero.";
+// Its refusals, kFrequencyRefusal and kFeederSpacingRefusal, are in calc/design_checks.h.
 
 }  // namespace veldar

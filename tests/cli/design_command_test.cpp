@@ -207,6 +207,10 @@ TEST_F(DesignCommand, RefusalsAreStatusTwoWithTheDialoguesMessageAndWriteNothing
         {eleven + Args{"--f-low", "15"}, "--f-low: At Most 1 required but received 2"},
         {eleven + Args{"--zfeed", "2OO"}, "--zfeed: '2OO' is not a number"},
         {eleven + Args{"--ce", "two\nlines"}, "--ce: only printable ASCII characters can be written"},
+        {eleven + Args{"--nec", "e.lpa"}, "'e.lpa' is named for two outputs"},
+        {eleven + Args{"--nec", "e.nec", "--fmodel", "0"}, "--fmodel: Frequency must be greater than zero."},
+        {eleven + Args{"--ao", "a.ant", "--ao-feed-cc", "-2"},
+         "--ao-feed-cc: Feeder spacing must be greater than zero."},
     };
     for (const auto& [args, message] : cases) {
         const BinaryRun r = design(args + outputs);
@@ -221,12 +225,44 @@ TEST_F(DesignCommand, RefusalsAreStatusTwoWithTheDialoguesMessageAndWriteNothing
     EXPECT_EQ(design({"--bogus"}).status, 2);
 }
 
+// What the screens would show beside the design goes to standard error; the design is still written.
+TEST_F(DesignCommand, WarningsOfTheScreensAreNotesOnStandardError) {
+    const Args common = {"--f-low", "14", "--f-high", "30", "--dia", ".75", "--no-report", "--lpa", "e.lpa"};
+    const std::pair<Args, std::string> cases[] = {
+        {{"--elements", "12", "--boom", "20"}, "veldar: note: SIGMA IS BELOW LIMIT, GAIN AND F/B SET TO ZERO\n"},
+        {{"--elements", "5", "--boom", "1000"},
+         "veldar: note: TAU is outside of useable range  -  please select more elements.\n"
+         "veldar: note: SIGMA IS ABOVE LIMIT\n"},
+        {{"--tau", ".9", "--sigma", ".06", "--zfeed", "100"},
+         "veldar: note: WARNING: An anomalous resonance may occur within the frequency range.\n"},
+    };
+    for (const auto& [args, notes] : cases) {
+        const BinaryRun r = design(common + args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, notes);
+        EXPECT_TRUE(fs::exists(cli_ / "e.lpa"));
+    }
+}
+
 TEST_F(DesignCommand, AnOutputThatCannotBeWrittenIsStatusOneAndLeavesNoFileBehind) {
     const BinaryRun r = design(kElevenArgs + Args{"--lpa", "e.lpa", "--json", "missing/e.json"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("veldar: cannot write 'missing/e.json'"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(cli_ / "e.lpa"));
     EXPECT_EQ(std::distance(fs::directory_iterator(cli_), fs::directory_iterator()), 0);
+}
+
+// A link is kept and the file it names written, also when that file does not exist yet.
+TEST_F(DesignCommand, OutputsThroughSymbolicLinksReplaceTheFileTheyName) {
+    fs::create_directory(cli_ / "real");
+    write_file(cli_ / "real" / "old.lpa", "old\r\n");
+    fs::create_symlink("real/old.lpa", cli_ / "kept.lpa");
+    fs::create_symlink("real/new.json", cli_ / "new.json");
+    ASSERT_EQ(design(kElevenArgs + Args{"--no-report", "--lpa", "kept.lpa", "--json", "new.json"}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(cli_ / "kept.lpa"));
+    EXPECT_TRUE(fs::is_symlink(cli_ / "new.json"));
+    EXPECT_EQ(file_bytes(cli_ / "real" / "old.lpa").substr(0, 4), " 14 ");
+    EXPECT_EQ(file_bytes(cli_ / "real" / "new.json").substr(0, 1), "{");
 }
 
 // The JSON numbers read back as the very singles the interactive record holds.
