@@ -83,5 +83,6 @@ input impedance with balun advice, prints a report, draws the array to scale
 and saves its design files, NEC-2 decks and wire models.
 .
 It runs full-screen and menu-driven in a terminal or a window of its own,
-headless on a key script, or from the command line (veldar design).")
+headless on a key script, or from the command line: veldar design and
+veldar analyse (a frequency sweep through nec2c).")
 include(CPack)
