@@ -50,7 +50,9 @@ std::string table_rows(const std::string& text) {
     const std::size_t head = text.find("       MHz     R ohm");
     if (head == std::string::npos) return "(no table)";
     const std::size_t end = text.find("\n\n", head);
-    return text.substr(head, end == std::string::npos ? std::string::npos : end - head);
+    std::string rows = text.substr(head, end == std::string::npos ? std::string::npos : end - head);
+    while (!rows.empty() && rows.back() == '\n') rows.pop_back();
+    return rows;
 }
 
 // A small band at three frequencies and a small budget.
@@ -96,7 +98,7 @@ TEST_F(OptimiseCommand, TheWinningCommandLineGivesTheFiguresReported) {
     // The search history holds every design, the winner's figures among them.
     const nlohmann::json j = nlohmann::json::parse(file("search.json"));
     EXPECT_TRUE(j["found"].get<bool>());
-    EXPECT_LE(j["evaluations"].get<int>(), 12);
+    EXPECT_LE(j["engine_runs"].get<int>(), 12);
     EXPECT_GE(j["history"].size(), j["evaluations"].get<std::size_t>());
     const nlohmann::json& best = j["best"];
     EXPECT_EQ("veldar " + lines.back().substr(lines.back().find("design")), best["design_command"].get<std::string>());
@@ -108,8 +110,10 @@ TEST_F(OptimiseCommand, TheWinningCommandLineGivesTheFiguresReported) {
 
 TEST_F(OptimiseCommand, NothingMeetingTheConstraintsIsStatusFourWithTheClosestDesign) {
     std::vector<std::string> args = kSmallCase;
-    args[args.size() - 4] = "6";  // --max-evaluations 6
-    for (const char* a : {"--min-fb", "60", "--lpa", "none.lpa", "--json", "search.json"}) args.emplace_back(a);
+    args.back() = "6";  // --max-evaluations 6
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--min-fb") args[i + 1] = "60";
+    for (const char* a : {"--lpa", "none.lpa", "--json", "search.json"}) args.emplace_back(a);
     const BinaryRun run = veldar(args);
     EXPECT_EQ(run.status, 4) << run.err;
     EXPECT_NE(run.out.find("No design meets the constraints. The closest: TAU "), std::string::npos) << run.out;
