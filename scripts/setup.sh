@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev nec2c locales
   zlib1g-dev libpng-dev libsdl2-dev console-setup-linux xvfb xdotool imagemagick tmux clang libclang-rt-14-dev
-  libplplot-dev plplot-driver-cairo)
+  libplplot-dev plplot-driver-cairo libnlopt-cxx-dev)
 # The man page test renders the page; packages named as arguments.
 packages+=(groff-base "$@")
 missing=()

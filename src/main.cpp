@@ -5,6 +5,7 @@
 //                                   run headless on a key script ("-" reads standard input)
 //   veldar design OPTIONS           a design from the command line (veldar design --help)
 //   veldar analyse OPTIONS          a design or a deck through a NEC-2 engine (veldar analyse --help)
+//   veldar optimise OPTIONS         the best design for a band within limits (veldar optimise --help)
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 
 #include "cli/analyse_command.h"
 #include "cli/design_command.h"
+#include "cli/optimise_command.h"
 #include "frontends/headless/headless_console.h"
 #include "frontends/terminal/terminal_console.h"
 #include "model/answers.h"
@@ -38,6 +40,7 @@ constexpr const char* kUsage =
     "              [--png FILE [--png-scale N] [--png-aspect 4:3]] [--font FILE]\n"
     "       veldar design OPTIONS     (veldar design --help)\n"
     "       veldar analyse OPTIONS    (veldar analyse --help)\n"
+    "       veldar optimise OPTIONS   (veldar optimise --help)\n"
     "       veldar --version | --help\n"
     "  without --keys the program runs full-screen in this terminal\n"
     "  --window           run full-screen in a window of its own; closing it is Ctrl-C\n"
@@ -186,10 +189,7 @@ static int run(int argc, char** argv) {
         const std::string command = argv[1];
         if (command == "design") return veldar::design_command(argc - 1, argv + 1);
         if (command == "analyse") return veldar::analyse_command(argc - 1, argv + 1);
-        if (command == "optimise") {
-            std::cerr << "veldar: optimise is not built yet\n";
-            return 2;
-        }
+        if (command == "optimise") return veldar::optimise_command(argc - 1, argv + 1);
     }
     Options opt;
     for (int i = 1; i < argc; ++i) {
