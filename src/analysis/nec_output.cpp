@@ -75,7 +75,7 @@ EngineOutput parse_nec_output(std::string_view text) {
         const std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
 
-        if (line.find("STRUCTURE SPECIFICATION") != std::string_view::npos) past_comments = true;
+        if (line.find("STRUCTURE SPECIF") != std::string_view::npos) past_comments = true;  // the geometry title
         if (past_comments && error_line(line)) out.errors.emplace_back(trimmed(line));
 
         const std::size_t f = line.find("FREQUENCY");
