@@ -3,7 +3,10 @@
 # UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for SECONDS
 # (default 60) from its committed seed corpus, with the program's dictionary.
 # New inputs go to build-fuzz/corpus/<target> (the committed corpus is left
-# as it is); a crash leaves its input in build-fuzz/artifacts/ and fails the run.
+# as it is); a crash leaves its input in build-fuzz/artifacts/ and fails the run,
+# printing the input so that a log alone is enough to reproduce it.
+# FUZZ_SEED fixes libFuzzer's random seed (CI sets it, so a run there starts
+# the same way each time); unset, libFuzzer picks one and prints it in the log.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,12 +30,19 @@ for t in "${targets[@]}"; do
   echo "== $t: ${seconds}s"
   # Absolute paths throughout: a target may change its working directory.
   if "$root/build-fuzz/fuzz_$t" -dict="$root/fuzz/veldar.dict" -max_total_time="$seconds" -timeout=20 \
+       -seed="${FUZZ_SEED:-0}" \
        -print_final_stats=1 -artifact_prefix="$root/build-fuzz/artifacts/$t-" \
        "$work" "$root/fuzz/corpus/$t" >"$log" 2>&1; then
     grep -E 'stat::(number_of_executed_units|average_exec_per_sec)' "$log" | sed 's/^/   /'
   else
     echo "   FAILED: see $log and build-fuzz/artifacts/"
-    grep -E 'ERROR|SUMMARY' "$log" | head -5 | sed 's/^/   /'
+    grep -E 'ERROR|SUMMARY|Seed:' "$log" | head -5 | sed 's/^/   /'
+    grep -E '^ +#[0-9]+ .* in (veldar::|LLVMFuzzerTestOneInput)' "$log" | head -8 | sed 's/^/   /' || true
+    for a in "$root/build-fuzz/artifacts/$t-"*; do
+      [ -e "$a" ] || continue
+      echo "   input $(basename "$a"):"
+      od -A d -c "$a" | head -40 | sed 's/^/     /'
+    done
     status=1
   fi
 done
