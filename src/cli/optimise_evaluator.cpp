@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analysis/engine_run.h"
+#include "calc/impedance.h"
 #include "calc/units.h"
 #include "format/line_entry.h"
 #include "model/answers.h"
@@ -71,6 +72,7 @@ Shape DesignEvaluator::shape(const Candidate& c) {
         s.boom = boom_in_design_units(d);
         s.elements = static_cast<int>(std::lround(d.N));
         s.identity = design_identity(d);
+        s.matched_zfeed = feeder_for_input_resistance(request_.z0, d.SIGMAP, d.ZFRONT);
     } catch (const DesignRefused& e) {
         s.refused = true;
         s.refusal = e.message;

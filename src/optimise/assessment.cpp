@@ -9,15 +9,17 @@ namespace {
 
 // Scores: an analysed design scores its objective (negated gain, or the boom
 // in units of its scale) plus kPenalty per unit of violation; a design never
-// run (it broke the boom or element limit) scores the penalty of what it
-// breaks alone, above any feasible design but sloping down towards the
-// limits, so that the search is not kept away from the designs right at a
-// limit, where the best often are; a refused design is a flat wall above all.
+// run (it broke the boom or element limit) scores above every analysed
+// design, as `better` ranks them, plus the penalty of what it breaks, so that
+// it slopes down towards the limits and the search is led back to the
+// designs right at a limit, where the best often are; a refused design is a
+// flat wall above all.
 constexpr double kPenalty = 100;
-constexpr double kUnrunScore = 0;
-constexpr double kRefusedScore = 1000;
-// An analysed design's violation counts up to this much.
+// An analysed design's violation counts up to this much, and so does a
+// design's never run.
 constexpr double kMostViolation = 5;
+constexpr double kUnrunScore = kPenalty * kMostViolation;
+constexpr double kRefusedScore = 2 * kPenalty * kMostViolation;
 // A miss in dB counts as the same fraction of ten decibels; an infinite SWR as this much.
 constexpr double kDecibelScale = 10;
 constexpr double kWorstSwr = 1000;
@@ -63,7 +65,7 @@ Assessment assess(const Shape& s, const Analysis* analysis, const Limits& limits
         a.kind = analysis ? Assessment::Kind::Refused : Assessment::Kind::Unrun;
         if (analysis) a.reason = analysis->fault.empty() ? "the engine gave no figures" : analysis->fault;
         a.violation = violation_of(a.misses);
-        a.score = analysis ? kRefusedScore : kUnrunScore + kPenalty * a.violation;
+        a.score = analysis ? kRefusedScore : kUnrunScore + kPenalty * std::min(a.violation, kMostViolation);
         return a;
     }
     a.kind = Assessment::Kind::Analysed;

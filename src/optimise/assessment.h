@@ -21,6 +21,10 @@ struct Shape {
     // (the design band's high edge often changes nothing but the candidate)
     // are one design, analysed once. Empty: every candidate is its own design.
     std::string identity;
+    // The feeder impedance that the design's input-resistance formula says
+    // matches the reference impedance (its SIGMAP and ZFRONT do not depend on
+    // the feeder); absent when the evaluator cannot tell.
+    std::optional<double> matched_zfeed;
 };
 
 // The engine's figures at one frequency of the operating band.

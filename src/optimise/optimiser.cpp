@@ -4,6 +4,7 @@
 #include <cmath>
 #include <charconv>
 #include <nlopt.hpp>
+#include <optional>
 
 namespace veldar {
 namespace {
@@ -18,13 +19,13 @@ public:
     // been made.
     double score(const std::vector<double>& unit, nlopt::opt& opt, int limit) {
         ++outcome_.calls;
-        const Candidate c = space_.at(unit);
+        const Candidate c = candidate_at(unit);
         const CandidateKey k = space_.key(c);
         if (auto it = cache_.find(k); it != cache_.end()) return outcome_.history[it->second].assessment.score;
         Trial t;
         t.stage = stage_;
         t.candidate = c;
-        t.shape = evaluator_.shape(c);
+        t.shape = shape_of(c, k);
         const auto same = t.shape.identity.empty() ? designs_.end() : designs_.find(t.shape.identity);
         if (same != designs_.end()) {
             // The same design under another candidate: its figures, no new evaluation.
@@ -66,8 +67,21 @@ public:
             nlopt::srand(settings_.seed);
             const int global_limit = std::max(1, static_cast<int>(std::lround(budget * settings_.global_share)));
             stage_ = "global";
-            nlopt::opt global(nlopt::GN_CRS2_LM, static_cast<unsigned>(n));
-            run_stage(global, std::vector<double>(n, 0.5), global_limit);
+            // Where the evaluator knows the feeder that matches, the global
+            // stage searches the other parameters with the feeder following
+            // them; the refinements search it too.
+            const Candidate centre = space_.at(std::vector<double>(n, 0.5));
+            const bool follow = n > 1 && space_.range(Parameter::Zfeed).free() &&
+                                shape_of(centre, space_.key(centre)).matched_zfeed.has_value();
+            if (follow) {
+                follow_space_ = space_;
+                ParameterRange& z = follow_space_->range(Parameter::Zfeed);
+                z.low = z.high = centre.zfeed;
+            }
+            const std::size_t global_n = follow ? n - 1 : n;
+            nlopt::opt global(nlopt::GN_CRS2_LM, static_cast<unsigned>(global_n));
+            run_stage(global, std::vector<double>(global_n, 0.5), global_limit);
+            follow_space_.reset();
             // Refine from the best points found, each once, while budget remains.
             stage_ = "local";
             std::vector<Candidate> started;
@@ -77,7 +91,9 @@ public:
                 started.push_back(start->candidate);
                 nlopt::opt local(nlopt::LN_COBYLA, static_cast<unsigned>(n));
                 local.set_initial_step(kLocalStep);
-                run_stage(local, space_.unit_of(start->candidate), budget);
+                const Candidate from = swr_known_met(start->assessment) ? start->candidate
+                                                                        : matched(start->candidate, start->shape);
+                run_stage(local, space_.unit_of(from), budget);
             }
         }
         if (best_ >= 0) outcome_.best = outcome_.history[static_cast<std::size_t>(best_)];
@@ -98,6 +114,44 @@ private:
     // cached candidates, but not forever.
     static constexpr int kCallsPerEvaluation = 60;
 
+    // The candidate at a point of the unit cube the stage searches: with the
+    // feeder following, that of the other parameters, the feeder the one
+    // that matches (or the centre's, when the matching one is refused).
+    Candidate candidate_at(const std::vector<double>& unit) {
+        if (!follow_space_) return space_.at(unit);
+        const Candidate c = follow_space_->at(unit);
+        const Candidate m = matched(c, shape_of(c, space_.key(c)));
+        return shape_of(m, space_.key(m)).refused ? c : m;
+    }
+
+    // Whether the design was analysed and kept within the SWR limit: a
+    // refinement from any other starts with the formula's feeder.
+    static bool swr_known_met(const Assessment& a) {
+        return a.kind == Assessment::Kind::Analysed &&
+               std::none_of(a.misses.begin(), a.misses.end(),
+                            [](const Miss& m) { return m.constraint == Constraint::Swr; });
+    }
+
+    // The evaluator's shape of a candidate, derived once: the start of the
+    // search asks for one before the search evaluates it.
+    const Shape& shape_of(const Candidate& c, const CandidateKey& k) {
+        auto it = shapes_.find(k);
+        if (it == shapes_.end()) it = shapes_.emplace(k, evaluator_.shape(c)).first;
+        return it->second;
+    }
+
+    // The candidate with the feeder that the input-resistance formula matches
+    // to the reference impedance, kept inside the box: the SWR limit is
+    // mostly a matter of the feeder, and the formula knows roughly which one.
+    // The candidate as it is when the feeder is held or the formula cannot tell.
+    Candidate matched(const Candidate& c, const Shape& shape) const {
+        const ParameterRange& r = space_.range(Parameter::Zfeed);
+        if (!r.free() || !shape.matched_zfeed || !std::isfinite(*shape.matched_zfeed)) return c;
+        Candidate m = c;
+        m.zfeed = std::clamp(*shape.matched_zfeed, r.low, r.high);
+        return space_.snapped(m);
+    }
+
     void run_stage(nlopt::opt& opt, std::vector<double> x, int limit) {
         const std::size_t n = x.size();
         opt.set_lower_bounds(std::vector<double>(n, 0.0));
@@ -105,8 +159,9 @@ private:
         opt.set_maxeval(kCallsPerEvaluation * std::max(1, limit));
         // Steps finer than the snapping resolution find nothing new.
         std::vector<double> xtol;
-        for (Parameter p : space_.free_parameters()) {
-            const ParameterRange& r = space_.range(p);
+        const SearchSpace& stage_space = follow_space_ ? *follow_space_ : space_;
+        for (Parameter p : stage_space.free_parameters()) {
+            const ParameterRange& r = stage_space.range(p);
             xtol.push_back(0.5 * r.resolution / (r.high - r.low));
         }
         opt.set_xtol_abs(xtol);
@@ -132,16 +187,15 @@ private:
         }
     }
 
-    // The best evaluated candidate not yet refined from: feasible ones first,
-    // then by score; none when every design was refused.
+    // The best evaluated candidate not yet refined from, as `better` ranks
+    // them: feasible ones first, then analysed ones by how little they miss,
+    // then those never run; none when every design was refused.
     const Trial* next_start(const std::vector<Candidate>& started) const {
         const Trial* pick = nullptr;
         for (const Trial& t : outcome_.history) {
             if (t.assessment.kind == Assessment::Kind::Refused || t.same_as) continue;
             if (near_any(t.candidate, started)) continue;
-            if (!pick || better(t.assessment, pick->assessment, limits_) ||
-                (!t.assessment.feasible && !pick->assessment.feasible && t.assessment.score < pick->assessment.score))
-                pick = &t;
+            if (!pick || better(t.assessment, pick->assessment, limits_)) pick = &t;
         }
         return pick;
     }
@@ -177,6 +231,8 @@ private:
     Evaluator& evaluator_;
     const SearchSettings& settings_;
     std::map<CandidateKey, std::size_t> cache_;
+    std::map<CandidateKey, Shape> shapes_;
+    std::optional<SearchSpace> follow_space_;  // the global stage's, while the feeder follows
     std::map<std::string, std::size_t> designs_;
     SearchOutcome outcome_;
     long best_ = -1;

@@ -2,7 +2,10 @@
 // The search: NLopt's controlled random search with local mutation (CRS2,
 // seeded) over the whole box of the free parameters, then COBYLA refining
 // from the best points it found, each some way from the others, on the penalised score
-// of each design. Every candidate is snapped before it is evaluated and
+// of each design. Both start from the feeder that the input-resistance
+// formula matches to the reference impedance where the evaluator knows it:
+// the global stage from the centre of the box, a refinement from a point not
+// known to keep the SWR limit. Every candidate is snapped before it is evaluated and
 // evaluated at most once (a cache keyed on the snapped candidate), and a
 // candidate that makes a design already analysed under another candidate
 // takes that design's figures (a cache keyed on the design's identity). The

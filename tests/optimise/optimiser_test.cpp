@@ -244,6 +244,44 @@ TEST(Optimiser, CandidatesMakingTheSameDesignShareOneAnalysis) {
     EXPECT_EQ(out.best.same_as, 0);
 }
 
+// SWR is met only within a few ohms of the feeder that the input-resistance
+// formula gives (which moves with SIGMA): the global stage searches with the
+// feeder following the formula, and the refinement from there, so a small
+// budget finds it.
+class NarrowFeeder : public Synthetic {
+public:
+    static double match(const Candidate& c) { return 60 + 400 * c.sigma; }
+    Shape shape(const Candidate& c) override {
+        Shape s = Synthetic::shape(c);
+        s.matched_zfeed = match(c);
+        return s;
+    }
+    Analysis analyse(const Candidate& c) override {
+        Analysis a = Synthetic::analyse(c);
+        for (PointFigures& p : a.points) p.swr += std::abs(c.zfeed - match(c)) / 4;
+        return a;
+    }
+};
+
+TEST(Optimiser, StartsFromTheFeederTheFormulaMatches) {
+    SearchSpace space = two_parameters();
+    space.range(Parameter::Zfeed) = {80, 500, 0.1, 1};
+    NarrowFeeder eval;
+    SearchSettings settings;
+    settings.max_evaluations = 30;
+    const SearchOutcome out = optimise(space, limits(), eval, settings);
+    int global = 0;
+    for (const Trial& t : out.history) {
+        if (t.stage != "global" || t.shape.refused) continue;  // a refused design has no formula
+        ++global;
+        const Candidate& c = t.candidate;
+        EXPECT_DOUBLE_EQ(c.zfeed, space.snapped({c.tau, c.sigma, NarrowFeeder::match(c), 14, 30}).zfeed);
+    }
+    EXPECT_GT(global, 0);
+    ASSERT_TRUE(out.found);
+    EXPECT_LE(std::abs(out.best.candidate.zfeed - NarrowFeeder::match(out.best.candidate)), 3.0);
+}
+
 TEST(SearchSpace, CandidatesSnapToShortTextsThatReadBackExactly) {
     const SearchSpace s = SearchSpace::for_band(14, 30);
     const Candidate c = s.at({0.123456, 0.5, 0.0, 1.0, 0.333333});
