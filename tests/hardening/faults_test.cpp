@@ -136,6 +136,44 @@ TEST(Signals, EndingSignalDuringASaveRemovesTheTemporaryFile) {
     }
 }
 
+// A save syncs the new file's data, renames it over the name, and then syncs
+// the directory, so that the rename survives a power cut: the fsync() calls
+// the preloaded logger sees, for a save from the menu and from the command line.
+TEST(Saves, TheFileAndThenItsDirectoryAreSynced) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"the save menu", {"--keys", "keys.txt"}},
+        {"veldar design",
+         {"design", "--f-low", "14", "--f-high", "30", "--dia", ".75", "--tau", ".9", "--sigma", ".06", "--zfeed",
+          "200", "--lpa", "sub/x.lpa"}},
+    };
+    for (const Case& c : cases) {
+        InTempDir dir;
+        fs::create_directory("sub");
+        std::ofstream("keys.txt") << kCalculatedEleven + "SLsub/x.lpa\n";
+        std::string asan = "verify_asan_link_order=0";
+        if (const char* more = std::getenv("ASAN_OPTIONS")) asan = std::string(more) + ":" + asan;
+        const std::string log = (fs::current_path() / "fsync.log").string();
+        const int status = start_veldar(c.args, false, std::nullopt,
+                                        {{"LD_PRELOAD", VELDAR_FSYNC_LOG_LIBRARY},
+                                         {"VELDAR_FSYNC_LOG", log},
+                                         {"ASAN_OPTIONS", asan}})
+                               .wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what;
+        EXPECT_EQ(file_bytes("sub/x.lpa"), fixture("files/eleven.lpa")) << c.what;
+        const std::string sub = (fs::current_path() / "sub").string();
+        std::vector<std::string> synced;
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);) synced.push_back(line);
+        ASSERT_EQ(synced.size(), 2u) << c.what;
+        EXPECT_EQ(synced[0].rfind(sub + "/.veldar-save-", 0), 0u) << c.what << ": " << synced[0];
+        EXPECT_EQ(synced[1], sub) << c.what;
+    }
+}
+
 // Typed UTF-8 is kept: the file name and the texts hold the bytes typed, each
 // character takes one cell, Backspace takes a whole character back, and bytes
 // that form no character are dropped.
