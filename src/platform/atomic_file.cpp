@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -106,6 +107,25 @@ bool sync_directory(const std::string& dir) {
     return ok;
 }
 
+// Holds the ending signals back for its lifetime: one that comes between
+// the temporary file's creation and its registration is delivered once the
+// file is registered, and removes it.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int sig : kEndingSignals) sigaddset(&set, sig);
+        ::pthread_sigmask(SIG_BLOCK, &set, &before_);
+    }
+    ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t before_{};
+};
+
 }  // namespace
 
 AtomicFile::AtomicFile(std::string_view target) : target_(target) {
@@ -128,10 +148,13 @@ AtomicFile::AtomicFile(std::string_view target) : target_(target) {
     std::string pattern = (dir.empty() ? std::string(".") : dir.string()) + "/.veldar-save-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    fd_ = ::mkstemp(name.data());
-    if (fd_ < 0) fail("file cannot be created");
-    temp_.assign(name.data());
-    register_temporary(temp_);
+    {
+        const EndingSignalsHeld held;
+        fd_ = ::mkstemp(name.data());
+        if (fd_ < 0) fail("file cannot be created");
+        temp_.assign(name.data());
+        register_temporary(temp_);
+    }
     if (::fchmod(fd_, mode) != 0) {
         discard();
         fail("file cannot be created");
