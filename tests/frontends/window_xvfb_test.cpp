@@ -99,7 +99,8 @@ TEST(WindowUnderXvfb, ATypedSessionLooksAsTheHeadlessPicture) {
     std::string window;
     ASSERT_TRUE(
         wait_until([&] { return !(window = first_line(x.xdotool("search --name '^VELDAR$'"))).empty(); }, kLimit))
-        << "no window titled VELDAR: " << read_file(dir / "err.txt");
+        << "no window titled VELDAR; veldar " << (veldar.status() ? "has ended" : "runs") << "; its errors: "
+        << read_file(dir / "err.txt") << "; the windows: " << shell("DISPLAY=" + display + " xwininfo -root -tree 2>&1");
     x.xdotool("windowfocus --sync " + window);
 
     std::string keys;
