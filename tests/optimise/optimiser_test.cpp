@@ -101,20 +101,25 @@ GridBest grid_best(const Limits& l) {
     return g;
 }
 
+// A search with the default settings but for its budget of engine runs.
+SearchOutcome search(const SearchSpace& space, const Limits& l, Evaluator& eval, int budget) {
+    SearchSettings settings;
+    settings.max_evaluations = budget;
+    return optimise(space, l, eval, settings);
+}
+
 TEST(Optimiser, FindsTheGridsBestWithAFifthOfItsRuns) {
     const Limits l = limits();
     const GridBest grid = grid_best(l);
     ASSERT_TRUE(grid.best.feasible);
     Synthetic eval;
-    SearchSettings settings;
-    settings.max_evaluations = grid.runs / 5;
-    const SearchOutcome out = optimise(two_parameters(), l, eval, settings);
+    const SearchOutcome out = search(two_parameters(), l, eval, grid.runs / 5);
     ASSERT_TRUE(out.found);
     EXPECT_GE(out.best.assessment.min_gain, grid.best.min_gain - 0.02)
         << "grid best at TAU " << grid.at.tau << " SIGMA " << grid.at.sigma << ", found TAU "
         << out.best.candidate.tau << " SIGMA " << out.best.candidate.sigma;
     EXPECT_LE(out.best.shape.boom, 250);
-    EXPECT_LE(out.engine_runs, settings.max_evaluations);
+    EXPECT_LE(out.engine_runs, grid.runs / 5);
     // No design was derived or analysed twice; the history holds each once.
     for (const auto& [k, n] : eval.shapes) EXPECT_EQ(n, 1);
     for (const auto& [k, n] : eval.analyses) EXPECT_EQ(n, 1);
@@ -129,9 +134,7 @@ TEST(Optimiser, ShortestBoomReachingAGain) {
     l.min_gain = 7.0;
     l.boom_scale = 200;
     Synthetic eval;
-    SearchSettings settings;
-    settings.max_evaluations = 60;
-    const SearchOutcome out = optimise(two_parameters(), l, eval, settings);
+    const SearchOutcome out = search(two_parameters(), l, eval, 60);
     ASSERT_TRUE(out.found);
     EXPECT_GE(out.best.assessment.min_gain, 7.0);
     // The grid's shortest boom reaching 7 dBi.
@@ -166,9 +169,7 @@ TEST(Optimiser, NothingFeasibleNamesTheClosestDesignAndItsMiss) {
     Limits l = limits();
     l.min_fb = 20;  // front-to-back reaches 19.6 dB at most (TAU .96, lowest frequency excepted)
     Synthetic eval;
-    SearchSettings settings;
-    settings.max_evaluations = 80;
-    const SearchOutcome out = optimise(two_parameters(), l, eval, settings);
+    const SearchOutcome out = search(two_parameters(), l, eval, 80);
     EXPECT_FALSE(out.found);
     const Assessment& a = out.best.assessment;
     EXPECT_EQ(a.kind, Assessment::Kind::Analysed);
@@ -193,9 +194,7 @@ TEST(Optimiser, RefusedAndOverlongDesignsNeverReachTheEngine) {
     Limits l = limits();
     l.max_boom = 1;  // no design is this short
     Synthetic eval;
-    SearchSettings settings;
-    settings.max_evaluations = 30;
-    const SearchOutcome out = optimise(two_parameters(), l, eval, settings);
+    const SearchOutcome out = search(two_parameters(), l, eval, 30);
     EXPECT_FALSE(out.found);
     EXPECT_EQ(out.engine_runs, 0);
     EXPECT_TRUE(eval.analyses.empty());
@@ -224,9 +223,7 @@ TEST(Optimiser, CandidatesMakingTheSameDesignShareOneAnalysis) {
     SearchSpace space = two_parameters();
     space.range(Parameter::DesignHigh) = {30, 37.5, 0.001, 3};
     HighEdgeIgnored eval;
-    SearchSettings settings;
-    settings.max_evaluations = 40;
-    const SearchOutcome out = optimise(space, limits(), eval, settings);
+    const SearchOutcome out = search(space, limits(), eval, 40);
     for (const auto& [k, n] : eval.analyses) EXPECT_EQ(n, 1);
     EXPECT_EQ(static_cast<int>(eval.analyses.size()), out.engine_runs);
     EXPECT_LE(out.engine_runs, 40);
@@ -267,9 +264,7 @@ TEST(Optimiser, StartsFromTheFeederTheFormulaMatches) {
     SearchSpace space = two_parameters();
     space.range(Parameter::Zfeed) = {80, 500, 0.1, 1};
     NarrowFeeder eval;
-    SearchSettings settings;
-    settings.max_evaluations = 30;
-    const SearchOutcome out = optimise(space, limits(), eval, settings);
+    const SearchOutcome out = search(space, limits(), eval, 30);
     int global = 0;
     for (const Trial& t : out.history) {
         if (t.stage != "global" || t.shape.refused) continue;  // a refused design has no formula
