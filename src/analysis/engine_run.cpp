@@ -100,7 +100,8 @@ void write_all(const std::string& path, const std::string& text) {
     if (!out) throw EngineFailure{"cannot write the deck " + path};
 }
 
-struct Part {
+// One engine process, over its own stretch of the sweep.
+struct EngineJob {
     Sweep sweep;
     std::string deck, out, log;
     pid_t pid = -1;
@@ -109,7 +110,7 @@ struct Part {
     std::size_t seen = 0;  // frequencies finished, for the progress bar
 };
 
-pid_t start(const std::string& engine, Part& part) {
+pid_t start(const std::string& engine, EngineJob& part) {
     const std::string in_arg = "-i" + part.deck, out_arg = "-o" + part.out;
     char* argv[] = {const_cast<char*>("nec2c"), const_cast<char*>(in_arg.c_str()), const_cast<char*>(out_arg.c_str()),
                     nullptr};
@@ -200,11 +201,11 @@ SweepRun run_sweep(const NecDeck& deck, const Sweep& sweep, int jobs, double z0,
     const int parts_count = std::clamp(jobs, 1, std::max(sweep.count, 1));
     InterruptGuard interrupts;
     TempDir dir;
-    std::vector<Part> parts(static_cast<std::size_t>(parts_count));
+    std::vector<EngineJob> parts(static_cast<std::size_t>(parts_count));
     int first = 0;
     for (int k = 0; k < parts_count; ++k) {
         const int n = sweep.count / parts_count + (k < sweep.count % parts_count ? 1 : 0);
-        Part& p = parts[static_cast<std::size_t>(k)];
+        EngineJob& p = parts[static_cast<std::size_t>(k)];
         p.sweep = sweep.part(first, n);
         first += n;
         const std::string stem = "part" + std::to_string(k);
@@ -216,16 +217,16 @@ SweepRun run_sweep(const NecDeck& deck, const Sweep& sweep, int jobs, double z0,
 
     const auto t0 = std::chrono::steady_clock::now();
     struct Reaper {  // no engine is left running when a start fails part way
-        std::vector<Part>& parts;
+        std::vector<EngineJob>& parts;
         ~Reaper() {
-            for (Part& p : parts)
+            for (EngineJob& p : parts)
                 if (p.pid > 0 && !p.done) {
                     ::kill(p.pid, SIGKILL);
                     ::waitpid(p.pid, nullptr, 0);
                 }
         }
     } reaper{parts};
-    for (Part& p : parts) {
+    for (EngineJob& p : parts) {
         InterruptGuard::check();
         p.pid = start(engine, p);
     }
@@ -235,7 +236,7 @@ SweepRun run_sweep(const NecDeck& deck, const Sweep& sweep, int jobs, double z0,
     while (remaining > 0) {
         if (!progress) {
             // The parts run together; waiting for each in turn ends with the last.
-            for (Part& p : parts) {
+            for (EngineJob& p : parts) {
                 int status = 0;
                 pid_t got;
                 do {
@@ -251,7 +252,7 @@ SweepRun run_sweep(const NecDeck& deck, const Sweep& sweep, int jobs, double z0,
             continue;
         }
         InterruptGuard::check();
-        for (Part& p : parts) {
+        for (EngineJob& p : parts) {
             if (p.done) continue;
             int status = 0;
             if (::waitpid(p.pid, &status, WNOHANG) == p.pid) {
@@ -263,7 +264,7 @@ SweepRun run_sweep(const NecDeck& deck, const Sweep& sweep, int jobs, double z0,
                                            static_cast<std::size_t>(p.sweep.count));
         }
         std::size_t done = 0;
-        for (const Part& p : parts) done += p.seen;
+        for (const EngineJob& p : parts) done += p.seen;
         draw_progress(done, static_cast<std::size_t>(sweep.count));
         if (remaining > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -271,7 +272,7 @@ SweepRun run_sweep(const NecDeck& deck, const Sweep& sweep, int jobs, double z0,
     SweepRun run;
     run.engine_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
-    for (const Part& p : parts) {
+    for (const EngineJob& p : parts) {
         const std::string span = "the sweep from " + mhz(p.sweep.from);
         const std::string out = read_all(p.out);
         const std::string log = read_all(p.log);

@@ -59,6 +59,12 @@ bool error_line(std::string_view line) {
     return false;
 }
 
+// A section title of the engine's output: "------ POWER BUDGET ------".
+bool is_title(std::string_view line) {
+    const std::string_view t = trimmed(line);
+    return t.size() > 6 && t.substr(0, 3) == "---" && t.substr(t.size() - 3) == "---";
+}
+
 enum class Section { None, Input, Pattern };
 
 }  // namespace
@@ -75,7 +81,9 @@ EngineOutput parse_nec_output(std::string_view text) {
         const std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
 
-        if (line.find("STRUCTURE SPECIF") != std::string_view::npos) past_comments = true;  // the geometry title
+        // The deck's comments stand under a title of their own; the next
+        // title (the geometry's) ends them.
+        if (!past_comments && is_title(line) && line.find("COMMENTS") == std::string_view::npos) past_comments = true;
         if (past_comments && error_line(line)) out.errors.emplace_back(trimmed(line));
 
         const std::size_t f = line.find("FREQUENCY");

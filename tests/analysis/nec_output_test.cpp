@@ -1,19 +1,34 @@
-// The engine's output read by section titles and number patterns: a captured
-// two-frequency run of two dipoles, and the same text spoiled the ways an
-// engine run goes wrong.
+// The engine's output read by section titles and number patterns: a
+// two-frequency run of two dipoles, made by nec2c from a fixture deck, and the
+// same text spoiled the ways an engine run goes wrong.
 #include "analysis/nec_output.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "analysis/figures.h"
+#include "support/external.h"
 #include "support/headless.h"
 
 namespace veldar {
 namespace {
+
+// nec2c's output for the two-dipole deck of the fixtures.
+std::string two_dipoles_output() {
+    const test::ScratchDir dir;
+    int status = -1;
+    test::shell("nec2c -i " + test::shell_quoted(std::string(VELDAR_FIXTURES) + "/analysis/two_dipoles.nec") + " -o " +
+                    test::shell_quoted(dir / "out.txt"),
+                &status);
+    EXPECT_EQ(status, 0) << "nec2c (scripts/setup.sh installs it)";
+    std::ifstream in(dir / "out.txt", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
@@ -23,7 +38,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST(NecOutput, ReadsEveryFrequencyWithItsImpedanceAndPattern) {
-    const EngineOutput out = parse_nec_output(test::fixture("analysis/two_dipoles.out"));
+    const EngineOutput out = parse_nec_output(two_dipoles_output());
     EXPECT_TRUE(out.errors.empty());
     ASSERT_EQ(out.frequencies.size(), 2u);
     EXPECT_DOUBLE_EQ(out.frequencies[0].freq_mhz, 280.0);
@@ -47,7 +62,7 @@ TEST(NecOutput, ReadsEveryFrequencyWithItsImpedanceAndPattern) {
 }
 
 TEST(NecOutput, WhatGoesWrongInARunIsFound) {
-    const std::string good = test::fixture("analysis/two_dipoles.out");
+    const std::string good = two_dipoles_output();
     const std::string source_row = "8.6709E-03 -6.6219E-03  7.2844E+01  5.5630E+01";
     const std::string forward_row = "   90.00      0.00   -999.99     5.47     5.47";
     struct Case {
