@@ -10,10 +10,7 @@
 
 #include "analysis/analysis_plan.h"
 #include "analysis/engine_run.h"
-#include "calc/derivation.h"
-#include "calc/element_table.h"
-#include "calc/gain_chart.h"
-#include "calc/impedance.h"
+#include "cli/design_options.h"
 #include "model/answers.h"
 #include "writers/nec_deck.h"
 
@@ -23,25 +20,9 @@ using namespace veldar;
 
 // 3 to 30 MHz, TAU .936, SIGMA .06, DIA .75: 40 elements.
 Design forty_elements() {
-    Design d;
-    start_up_values(d);
-    d.F1 = 3;
-    d.FH = 30;
-    d.DFRONT = d.DREAR = d.DIA = 0.75f;
-    d.TAU = 0.936f;
-    d.SIGMA = 0.06f;
-    set_design_top_frequency(d);
-    derive_elements_from_tau(d);
-    estimate_gain(d);
-    derive_longest_element(d);
-    derive_boom_from_tau(d);
-    compute_spacings(d);
-    compute_positions(d);
-    compute_lengths(d);
-    d.ZFEED = 200;
-    compute_dipole_impedances(d);
-    compute_input_resistance(d);
-    return d;
+    DesignOptions o;
+    o.f_low = 3, o.f_high = 30, o.dia = 0.75f, o.tau = 0.936f, o.sigma = 0.06f, o.zfeed = 200;
+    return calculated_design(o);
 }
 
 void BM_Sweep40Elements40Frequencies(benchmark::State& state) {

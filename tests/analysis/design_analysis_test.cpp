@@ -7,10 +7,7 @@
 #include "analysis/analysis_plan.h"
 #include "analysis/deck_checks.h"
 #include "analysis/engine_run.h"
-#include "calc/derivation.h"
-#include "calc/element_table.h"
-#include "calc/gain_chart.h"
-#include "calc/impedance.h"
+#include "cli/design_options.h"
 #include "model/answers.h"
 #include "writers/nec_deck.h"
 
@@ -19,25 +16,9 @@ namespace {
 
 // F1 14, FH 30, all three diameters .75, TAU .9, SIGMA .06 on the TAU path, ZFEED 200, calculated.
 Design eleven_elements() {
-    Design d;
-    start_up_values(d);
-    d.F1 = 14;
-    d.FH = 30;
-    d.DFRONT = d.DREAR = d.DIA = 0.75f;
-    d.TAU = 0.9f;
-    d.SIGMA = 0.06f;
-    set_design_top_frequency(d);
-    derive_elements_from_tau(d);
-    estimate_gain(d);
-    derive_longest_element(d);
-    derive_boom_from_tau(d);
-    compute_spacings(d);
-    compute_positions(d);
-    compute_lengths(d);
-    d.ZFEED = 200;
-    compute_dipole_impedances(d);
-    compute_input_resistance(d);
-    return d;
+    DesignOptions o;
+    o.f_low = 14, o.f_high = 30, o.dia = 0.75f, o.tau = 0.9f, o.sigma = 0.06f, o.zfeed = 200;
+    return calculated_design(o);
 }
 
 std::string saved_deck(const Design& d) { return nec_deck(d, Answers{}, NecSeparator::Spaces); }
