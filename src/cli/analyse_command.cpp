@@ -20,6 +20,7 @@
 #include "analysis/engine_run.h"
 #include "analysis/sweep_plot.h"
 #include "cli/design_options.h"
+#include "cli/option_values.h"
 #include "model/answers.h"
 #include "writers/nec_deck.h"
 
@@ -113,14 +114,7 @@ int analyse_command(int argc, char** argv) {
     app.add_option("--json", out.json, "write the figures as JSON");
     app.add_option("--s1p", out.s1p, "write S11 as Touchstone 1.1 (# MHZ S RI R <z0>)");
     app.add_option("--plot", out.plot, "plot SWR, gain and front-to-back against frequency (FILE.svg or FILE.png)");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return kOk;
-    } catch (const CLI::ParseError& e) {
-        return say(std::string(e.what()) + " (see veldar analyse --help)", kBadOptions);
-    }
+    if (const std::optional<int> done = parse_command_line(app, argc, argv)) return *done;
     if (o_from->count()) request.from = from;
     if (o_to->count()) request.to = to;
     if (o_steps->count()) request.steps = steps;

@@ -360,14 +360,7 @@ int optimise_command(int argc, char** argv) {
     app.add_option("--csv", s.csv, "Write the design's sweep as CSV")->type_name("FILE");
     app.add_option("--plot", s.plot, "Plot the design's sweep (FILE.svg or FILE.png)")->type_name("FILE");
     app.add_option("--json", s.json, "Write the whole search history as JSON")->type_name("FILE");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return kOk;
-    } catch (const CLI::ParseError& e) {
-        return say(std::string(e.what()) + " (see veldar optimise --help)", kUsage);
-    }
+    if (const std::optional<int> done = parse_command_line(app, argc, argv)) return *done;
     OptimiseRequest& r = s.request;
     r.f_low = static_cast<double>(*f_low);
     r.f_high = static_cast<double>(*f_high);

@@ -1,6 +1,7 @@
 #include "cli/option_values.h"
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "format/line_entry.h"
 
@@ -43,6 +44,19 @@ CLI::Option* add_text_option(CLI::App& app, const std::string& name, std::option
         .add_option_function<std::string>(
             name, [&target, name](const std::string& text) { target = text_value(name, text); }, description)
         ->type_name("TEXT");
+}
+
+std::optional<int> parse_command_line(CLI::App& app, int argc, char** argv) {
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "veldar: " << e.what() << " (see " << app.get_name() << " --help)\n";
+        return 2;
+    }
+    return std::nullopt;
 }
 
 }  // namespace veldar

@@ -21,6 +21,13 @@ CLI::Option* add_number_option(CLI::App& app, const std::string& name, std::opti
 CLI::Option* add_text_option(CLI::App& app, const std::string& name, std::optional<std::string>& target,
                              const std::string& description);
 
+// Reads the command line of veldar analyse or veldar optimise: its help goes
+// to standard output (status 0), a parse error to standard error as
+// "veldar: WHAT (see veldar analyse --help)" (status 2). Nothing when the
+// options were read and the command goes on. (veldar design words its parse
+// errors in two lines of its own.)
+std::optional<int> parse_command_line(CLI::App& app, int argc, char** argv);
+
 // The typed line read as a number or a text item, or a usage error naming the option.
 float number_value(std::string_view option, std::string_view text);
 std::string text_value(std::string_view option, std::string_view text);
