@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "analysis/deck_checks.h"
 #include "calc/impedance.h"
@@ -9,8 +10,6 @@
 namespace veldar {
 namespace {
 
-constexpr int kMostSteps = 10000;
-constexpr int kMostJobs = 256;
 constexpr double kDefaultZ0 = 50.0;
 
 void check_request(const AnalysisRequest& q) {
@@ -59,6 +58,11 @@ void finish(AnalysisPlan& plan, const AnalysisRequest& q) {
 }
 
 }  // namespace
+
+int default_jobs() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMostJobs));
+}
 
 AnalysisPlan plan_design_analysis(const Design& d, const std::string& saved_deck, const AnalysisRequest& q) {
     check_request(q);

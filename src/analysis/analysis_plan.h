@@ -28,6 +28,12 @@ struct AnalysisRequest {
 
 // Steps of a design's default sweep, F1 to FH.
 inline constexpr int kDefaultSteps = 21;
+// The most frequencies of a sweep, and the most engine processes at once.
+inline constexpr int kMostSteps = 10000;
+inline constexpr int kMostJobs = 256;
+
+// Engine processes at once when none is asked for: one per core.
+int default_jobs();
 
 struct AnalysisPlan {
     NecDeck deck;

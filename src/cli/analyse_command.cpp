@@ -14,7 +14,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "analysis/analysis_plan.h"
 #include "analysis/engine_run.h"
@@ -92,8 +91,7 @@ int analyse_command(int argc, char** argv) {
     AnalysisRequest request;
     double from = 0, to = 0, z0 = 0, rin = 0;
     int steps = 0;
-    const unsigned cores = std::thread::hardware_concurrency();
-    request.jobs = cores > 0 ? static_cast<int>(cores) : 1;
+    request.jobs = default_jobs();
     Outputs out;
     DesignOptions design;
     add_design_options(app, design);

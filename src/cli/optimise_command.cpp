@@ -11,7 +11,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "analysis/analysis_report.h"
@@ -349,8 +348,7 @@ int optimise_command(int argc, char** argv) {
     app.add_option("--min-fb", s.limits.min_fb, "Lowest front-to-back allowed over the band, dB (default 10)");
     auto* o_gain = app.add_option("--min-gain", min_gain, "Find the shortest boom whose minimum gain reaches this, dBi");
     app.add_option("--points", s.request.points, "Frequencies analysed over the band, both edges included (default 9)");
-    const unsigned cores = std::thread::hardware_concurrency();
-    s.request.jobs = cores > 0 ? static_cast<int>(cores) : 1;
+    s.request.jobs = default_jobs();
     app.add_option("--jobs", s.request.jobs, "Engine processes run at once (default: one per core)");
     app.add_flag("--as-saved", s.request.as_saved, "Analyse the decks exactly as saved (15 segments per element)");
     app.add_option("--max-evaluations", s.search.max_evaluations, "Most engine runs (designs analysed), default 400");
@@ -370,7 +368,9 @@ int optimise_command(int argc, char** argv) {
     if (!(s.limits.max_swr >= 1)) return say("--max-swr must be at least 1", kUsage);
     if (!std::isfinite(s.limits.min_fb)) return say("--min-fb must be a number of dB", kUsage);
     if (r.points < 2) return say("--points must be at least 2: both edges of the band", kUsage);
+    if (r.points > kMostSteps) return say("--points must be at most " + std::to_string(kMostSteps), kUsage);
     if (r.jobs < 1) return say("--jobs must be at least 1", kUsage);
+    if (r.jobs > kMostJobs) return say("--jobs must be at most " + std::to_string(kMostJobs), kUsage);
     if (s.search.max_evaluations < 1) return say("--max-evaluations must be at least 1", kUsage);
     if (o_boom->count()) {
         if (!(max_boom > 0)) return say("--max-boom must be above 0", kUsage);

@@ -143,6 +143,8 @@ TEST_F(OptimiseCommand, BadOptionsAreStatusTwo) {
         {{"optimise", "--f-low", "1", "--f-high", "12", "--dia", ".75"},
          "veldar: --f-low: the lowest frequency must be at least 2 MHz\n"},
         {with({"--points", "1"}), "veldar: --points must be at least 2: both edges of the band\n"},
+        {with({"--points", "20000"}), "veldar: --points must be at most 10000\n"},
+        {with({"--jobs", "300"}), "veldar: --jobs must be at most 256\n"},
         {with({"--z0", "0"}), "veldar: --z0 must be above 0 ohms\n"},
         {with({"--max-swr", "0.5"}), "veldar: --max-swr must be at least 1\n"},
         {with({"--max-boom", "-3"}), "veldar: --max-boom must be above 0\n"},
