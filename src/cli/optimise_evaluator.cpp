@@ -65,8 +65,8 @@ std::string design_identity(const Design& d) {
     return identity;
 }
 
-Shape DesignEvaluator::shape(const Candidate& c) {
-    Shape s;
+DesignShape DesignEvaluator::shape(const Candidate& c) {
+    DesignShape s;
     try {
         const Design d = calculated_design(candidate_options(request_.base, space_, c));
         s.boom = boom_in_design_units(d);

@@ -32,7 +32,7 @@ class DesignEvaluator : public Evaluator {
 public:
     DesignEvaluator(const OptimiseRequest& request, const SearchSpace& space) : request_(request), space_(space) {}
 
-    Shape shape(const Candidate& c) override;
+    DesignShape shape(const Candidate& c) override;
     Analysis analyse(const Candidate& c) override;
 
     // The whole report of an analysed candidate (source, segmentation, SWR

@@ -42,7 +42,7 @@ double violation_of(const std::vector<Miss>& misses) {
 
 }  // namespace
 
-std::vector<Miss> shape_misses(const Shape& s, const Limits& limits) {
+std::vector<Miss> shape_misses(const DesignShape& s, const Limits& limits) {
     std::vector<Miss> out;
     if (limits.max_boom && s.boom > *limits.max_boom)
         out.push_back({Constraint::Boom, s.boom, *limits.max_boom, s.boom - *limits.max_boom, 0});
@@ -52,7 +52,7 @@ std::vector<Miss> shape_misses(const Shape& s, const Limits& limits) {
     return out;
 }
 
-Assessment assess(const Shape& s, const Analysis* analysis, const Limits& limits) {
+Assessment assess(const DesignShape& s, const Analysis* analysis, const Limits& limits) {
     Assessment a;
     if (s.refused) {
         a.kind = Assessment::Kind::Refused;

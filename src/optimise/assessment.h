@@ -12,7 +12,7 @@
 namespace veldar {
 
 // The geometry the derivation gives a candidate, before any engine run.
-struct Shape {
+struct DesignShape {
     bool refused = false;
     std::string refusal;  // why the derivation or the calculation refused it
     double boom = 0;      // design units
@@ -73,11 +73,11 @@ struct Assessment {
 };
 
 // The design's constraints that need no engine run: the boom and the elements.
-std::vector<Miss> shape_misses(const Shape& s, const Limits& limits);
+std::vector<Miss> shape_misses(const DesignShape& s, const Limits& limits);
 
 // Assesses a design: `analysis` is absent when the engine was not run (the
 // design was refused or broke the boom or element limits first).
-Assessment assess(const Shape& s, const Analysis* analysis, const Limits& limits);
+Assessment assess(const DesignShape& s, const Analysis* analysis, const Limits& limits);
 
 // True when `a` is the better design of the two: a feasible design beats any
 // infeasible one; two feasible designs by their objective; two infeasible ones

@@ -134,7 +134,7 @@ private:
 
     // The evaluator's shape of a candidate, derived once: the start of the
     // search asks for one before the search evaluates it.
-    const Shape& shape_of(const Candidate& c, const CandidateKey& k) {
+    const DesignShape& shape_of(const Candidate& c, const CandidateKey& k) {
         auto it = shapes_.find(k);
         if (it == shapes_.end()) it = shapes_.emplace(k, evaluator_.shape(c)).first;
         return it->second;
@@ -144,7 +144,7 @@ private:
     // to the reference impedance, kept inside the box: the SWR limit is
     // mostly a matter of the feeder, and the formula knows roughly which one.
     // The candidate as it is when the feeder is held or the formula cannot tell.
-    Candidate matched(const Candidate& c, const Shape& shape) const {
+    Candidate matched(const Candidate& c, const DesignShape& shape) const {
         const ParameterRange& r = space_.range(Parameter::Zfeed);
         if (!r.free() || !shape.matched_zfeed || !std::isfinite(*shape.matched_zfeed)) return c;
         Candidate m = c;
@@ -231,7 +231,7 @@ private:
     Evaluator& evaluator_;
     const SearchSettings& settings_;
     std::map<CandidateKey, std::size_t> cache_;
-    std::map<CandidateKey, Shape> shapes_;
+    std::map<CandidateKey, DesignShape> shapes_;
     std::optional<SearchSpace> follow_space_;  // the global stage's, while the feeder follows
     std::map<std::string, std::size_t> designs_;
     SearchOutcome outcome_;

@@ -29,7 +29,7 @@ namespace veldar {
 class Evaluator {
 public:
     virtual ~Evaluator() = default;
-    virtual Shape shape(const Candidate& c) = 0;
+    virtual DesignShape shape(const Candidate& c) = 0;
     virtual Analysis analyse(const Candidate& c) = 0;
 };
 
@@ -39,7 +39,7 @@ struct Trial {
     std::string stage;     // "global" or "local"
     Candidate candidate;
     int same_as = 0;       // the trial that made the same design first, or 0
-    Shape shape;
+    DesignShape shape;
     std::optional<Analysis> analysis;  // when the engine was run
     Assessment assessment;
 };

@@ -18,9 +18,9 @@ namespace {
 // a mid SIGMA, front-to-back with TAU. TAU above .95 is refused.
 class Synthetic : public Evaluator {
 public:
-    Shape shape(const Candidate& c) override {
+    DesignShape shape(const Candidate& c) override {
         ++shapes[key(c)];
-        Shape s;
+        DesignShape s;
         if (c.tau > 0.95) {
             s.refused = true;
             s.refusal = "Number of elements exceeds 50.";
@@ -84,7 +84,7 @@ GridBest grid_best(const Limits& l) {
     for (int t = 80; t <= 96; ++t) {
         for (int s = 4; s <= 18; ++s) {
             Candidate c{t / 100.0, s / 100.0, 200, 14, 30};
-            const Shape shape = eval.shape(c);
+            const DesignShape shape = eval.shape(c);
             std::optional<Analysis> analysis;
             if (!shape.refused && shape_misses(shape, l).empty()) {
                 analysis = eval.analyse(c);
@@ -143,7 +143,7 @@ TEST(Optimiser, ShortestBoomReachingAGain) {
         for (int s = 4; s <= 18; ++s) {
             Synthetic g;
             Candidate c{t / 100.0, s / 100.0, 200, 14, 30};
-            const Shape shape = g.shape(c);
+            const DesignShape shape = g.shape(c);
             const Analysis a = g.analyse(c);
             const Assessment x = assess(shape, &a, l);
             if (x.feasible) shortest = std::min(shortest, shape.boom);
@@ -212,8 +212,8 @@ TEST(Optimiser, RefusedAndOverlongDesignsNeverReachTheEngine) {
 // every candidate that differs only there is one design, analysed once.
 class HighEdgeIgnored : public Synthetic {
 public:
-    Shape shape(const Candidate& c) override {
-        Shape s = Synthetic::shape(c);
+    DesignShape shape(const Candidate& c) override {
+        DesignShape s = Synthetic::shape(c);
         s.identity = std::to_string(key(c).first) + "/" + std::to_string(key(c).second);
         return s;
     }
@@ -248,8 +248,8 @@ TEST(Optimiser, CandidatesMakingTheSameDesignShareOneAnalysis) {
 class NarrowFeeder : public Synthetic {
 public:
     static double match(const Candidate& c) { return 60 + 400 * c.sigma; }
-    Shape shape(const Candidate& c) override {
-        Shape s = Synthetic::shape(c);
+    DesignShape shape(const Candidate& c) override {
+        DesignShape s = Synthetic::shape(c);
         s.matched_zfeed = match(c);
         return s;
     }
