@@ -7,7 +7,7 @@ Image rasterize(const VirtualScreen& screen, const Font& font) {
     std::vector<std::uint8_t> index = screen.pixels();
     for (int row = 1; row <= VirtualScreen::kRows; ++row) {
         for (int col = 1; col <= VirtualScreen::kCols; ++col) {
-            const auto& glyph = font.glyphs[static_cast<unsigned char>(screen.cell(row, col))];
+            const auto& glyph = font.glyphs[screen.glyph_code(row, col)];
             const int x0 = (col - 1) * VirtualScreen::kCellWidth, y0 = (row - 1) * VirtualScreen::kCellHeight;
             for (int dy = 0; dy < VirtualScreen::kCellHeight; ++dy) {
                 const std::uint8_t bits = glyph[static_cast<std::size_t>(dy)];

@@ -123,9 +123,7 @@ void VirtualScreen::backspace() {
 
 void VirtualScreen::paint_cell(int row, int col) {
     // Runs for every character printed: one pointer walk down the cell's 14 pixel rows.
-    // A character beyond ASCII has no glyph of its own in the 256 of the font: it shows as "?".
-    const std::size_t at = index(row, col);
-    const auto ch = static_cast<unsigned char>(wide_[at].empty() ? cells_[at] : '?');
+    const unsigned char ch = glyph_code(row, col);
     std::uint8_t* p =
         pixels_.data() + static_cast<std::ptrdiff_t>((row - 1) * kCellHeight * kWidth + (col - 1) * kCellWidth);
     for (std::size_t dy = 0; dy < kCellHeight; ++dy, p += kWidth) {

@@ -49,6 +49,12 @@ public:
     // The whole character of a cell: its UTF-8 bytes, or its one byte.
     std::string cell_text(int row, int col) const;
     bool cell_is_wide(int row, int col) const { return !wide_[index(row, col)].empty(); }
+    // The glyph a cell shows: its byte, or "?" for a character beyond ASCII,
+    // which has no glyph of its own among the font's 256.
+    unsigned char glyph_code(int row, int col) const {
+        const std::size_t at = index(row, col);
+        return static_cast<unsigned char>(wide_[at].empty() ? cells_[at] : '?');
+    }
     std::string row_text(int row) const;  // one text row with trailing blanks removed
     std::string text_dump() const;        // all 25 rows, each followed by "\n"
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }

@@ -211,7 +211,7 @@ TEST(Rasterizer, AGlyphLaidOverTheFrameIsTheSameWithOrWithoutTheFontHook) {
     hooked.set_font(&font);
     for (VirtualScreen* s : {&hooked, &bare}) {
         s->line(0, 0, 639, 349);  // drawn before the text: the text cells cover it
-        s->put_text("\x9e\x82Sx");
+        s->put_text("\x9e\x82Sx\xc3\xa9");  // the last a typed e acute in UTF-8
         s->line(0, 7, 100, 7);  // drawn after: it crosses the text
         s->locate(25, 80);
         s->put_text("AB");  // wraps and scrolls
@@ -219,14 +219,16 @@ TEST(Rasterizer, AGlyphLaidOverTheFrameIsTheSameWithOrWithoutTheFontHook) {
     const Image a = rasterize(hooked, font), b = rasterize(bare, font);
     EXPECT_EQ(a.rgb, b.rgb);
     // Scrolled to row 0 of the picture's first text row: the missing peseta
-    // sign shows as the replacement glyph, the e acute as itself, row 7 lit across.
+    // sign shows as the replacement glyph, the e acute as itself, row 7 lit
+    // across; a character typed in UTF-8 shows as "?".
     VirtualScreen one;
-    one.put_text("\x9e\x82");
+    one.put_text("\x9e\x82\xc3\xa9");
     const Image c = rasterize(one, font);
-    for (int cell = 0; cell < 2; ++cell)
+    const unsigned char shown[] = {0x9E, 0x82, '?'};
+    for (int cell = 0; cell < 3; ++cell)
         for (int dy = 0; dy < 14; ++dy)
             for (int dx = 0; dx < 8; ++dx) {
-                const std::uint8_t bits = font.glyphs[cell == 0 ? 0x9E : 0x82][static_cast<std::size_t>(dy)];
+                const std::uint8_t bits = font.glyphs[shown[cell]][static_cast<std::size_t>(dy)];
                 EXPECT_EQ(c.at(cell * 8 + dx, dy), (bits >> (7 - dx)) & 1 ? kWhite : kBlue);
             }
     EXPECT_EQ(font.glyphs[0x9E], font.glyphs[0xE0]);  // both missing from the font
