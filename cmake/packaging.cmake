@@ -67,11 +67,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "nec2c")
-if(VELDAR_WINDOW)
-  # The window and the pictures draw in the console font of this package.
-  string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", console-setup-linux")
-endif()
+# The window and the pictures (--png, built always) draw in the console font
+# of console-setup-linux.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "nec2c, console-setup-linux")
 # The summary above is the synopsis line; this is the long description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "VELDAR designs log-periodic dipole arrays (LPDA). From the lowest and
@@ -83,6 +81,7 @@ input impedance with balun advice, prints a report, draws the array to scale
 and saves its design files, NEC-2 decks and wire models.
 .
 It runs full-screen and menu-driven in a terminal or a window of its own,
-headless on a key script, or from the command line: veldar design and
-veldar analyse (a frequency sweep through nec2c).")
+headless on a key script, or from the command line: veldar design,
+veldar analyse (a frequency sweep through nec2c) and veldar optimise (a
+search for the best design with nec2c in the loop).")
 include(CPack)

@@ -248,7 +248,8 @@ TEST_F(AnalyseCommand, StoppedPartWayLeavesNoTemporaryFile) {
     const std::string cmd = "cd '" + dir_.string() + "' && (TMPDIR='" + (dir_ / "tmp").string() +
                             "' '" VELDAR_BINARY
                             "' analyse model.nec --steps 2000 --jobs 2 >out.txt 2>err.txt & pid=$!; "
-                            "while [ -z \"$(ls tmp)\" ]; do sleep 0.05; done; sleep 0.2; kill -TERM $pid; wait $pid; "
+                            "n=0; while [ -z \"$(ls tmp)\" ] && kill -0 $pid 2>/dev/null && [ $n -lt 400 ]; "
+                            "do sleep 0.05; n=$((n+1)); done; sleep 0.2; kill -TERM $pid; wait $pid; "
                             "echo $? >status.txt)";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_EQ(read("status.txt"), "143\n");  // ended by SIGTERM

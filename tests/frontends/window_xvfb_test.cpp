@@ -84,7 +84,7 @@ TEST(WindowUnderXvfb, ATypedSessionLooksAsTheHeadlessPicture) {
     ScratchDir dir;
     ASSERT_FALSE(dir.path().empty());
     // A display of its own: Xvfb picks a free number and writes it.
-    Child xvfb({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, dir / "display",
+    Process xvfb({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, dir / "display",
                dir / "xvfb.log");
     ASSERT_TRUE(xvfb.started()) << "no Xvfb (scripts/setup.sh installs it)";
     ASSERT_TRUE(wait_until([&] { return read_file(dir / "display").find('\n') != std::string::npos; }, kLimit))
@@ -93,7 +93,7 @@ TEST(WindowUnderXvfb, ATypedSessionLooksAsTheHeadlessPicture) {
     const XSession x(dir, display);
 
     // SDL's helper libraries (D-Bus) keep memory until the process ends: no leak check for the window's process.
-    Child veldar({VELDAR_BINARY, "--window"}, {"DISPLAY=" + display, "ASAN_OPTIONS=detect_leaks=0"}, dir / "out.txt",
+    Process veldar({VELDAR_BINARY, "--window"}, {"DISPLAY=" + display, "ASAN_OPTIONS=detect_leaks=0"}, dir / "out.txt",
                  dir / "err.txt");
     ASSERT_TRUE(veldar.started());
     std::string window;

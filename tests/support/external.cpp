@@ -36,7 +36,7 @@ std::string shell(const std::string& command, int* status) {
     return out;
 }
 
-Child::Child(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env, const std::string& out,
+Process::Process(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env, const std::string& out,
              const std::string& err) {
     std::vector<std::string> env_text(extra_env);
     for (char** e = environ; *e; ++e) env_text.emplace_back(*e);
@@ -55,14 +55,14 @@ Child::Child(const std::vector<std::string>& argv, const std::vector<std::string
     posix_spawn_file_actions_destroy(&actions);
 }
 
-std::optional<int> Child::status() {
+std::optional<int> Process::status() {
     if (status_ || pid_ <= 0) return status_;
     int st = 0;
     if (::waitpid(pid_, &st, WNOHANG) == pid_) status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return status_;
 }
 
-Child::~Child() {
+Process::~Process() {
     if (pid_ <= 0 || status()) return;
     ::kill(pid_, SIGTERM);
     int st = 0;

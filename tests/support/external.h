@@ -18,13 +18,13 @@ std::string shell(const std::string& command, int* status = nullptr);
 
 // A process started without a shell, its output and errors into files
 // (empty names: inherited), ended with SIGTERM and waited for when it goes.
-class Child {
+class Process {
 public:
-    Child(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env, const std::string& out,
+    Process(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env, const std::string& out,
           const std::string& err);
-    ~Child();
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
     bool started() const { return pid_ > 0; }
     // The exit status once it has ended (-1 for an end by a signal), or nothing while it runs.
     std::optional<int> status();
