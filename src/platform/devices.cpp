@@ -34,8 +34,16 @@ public:
     ~PrinterChannel() override {
         // Left without close() (a failure or an event on the way): the command
         // sees the end of its input and is waited for, unless the wait is abandoned.
+        // A check that fails on the way (a broken key script) abandons the wait:
+        // nothing may leave a destructor.
         close_descriptor();
-        if (child_ > 0 && !wait_for_command()) terminate_command();
+        if (child_ <= 0) return;
+        bool waited = false;
+        try {
+            waited = wait_for_command();
+        } catch (...) {
+        }
+        if (!waited) terminate_command();
     }
     PrinterChannel(const PrinterChannel&) = delete;
     PrinterChannel& operator=(const PrinterChannel&) = delete;
