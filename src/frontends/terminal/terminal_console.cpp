@@ -112,9 +112,21 @@ Key TerminalConsole::read_key() {
 bool TerminalConsole::abandon_requested() {
     nodelay(stdscr, TRUE);
     bool abandon = false;
+    // Ctrl-C, F10, or Esc then 0 (the F10 of terminals that keep F10 for
+    // themselves) abandon; every other code is kept for later.
+    bool after_escape = false;
     for (int c; !abandon && (c = getch()) != ERR;) {
-        if (c == 3 || c == KEY_F(10)) abandon = true;
-        else typeahead_.push_back(c);
+        const TerminalInput in = translate_terminal_key(c);
+        const bool f10 = in.kind == TerminalInput::Kind::Key &&
+                         (in.key.is(Key::Kind::F10) ||
+                          (after_escape && key_after_escape(in.key).value_or(Key{}).is(Key::Kind::F10)));
+        if (in.kind == TerminalInput::Kind::Quit || f10) {
+            abandon = true;
+            if (after_escape) typeahead_.pop_back();  // the Esc was the first half of the F10
+        } else {
+            typeahead_.push_back(c);
+        }
+        after_escape = in.kind == TerminalInput::Kind::Key && in.key.is(Key::Kind::Escape);
     }
     nodelay(stdscr, FALSE);
     return abandon;
