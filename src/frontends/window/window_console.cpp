@@ -147,7 +147,24 @@ std::optional<Key> WindowConsole::next_key(int timeout_ms) {
     }
 }
 
+bool WindowConsole::abandon_requested() {
+    present();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        try {
+            const std::optional<Key> k = translate(e);
+            if (k && k->is(Key::Kind::F10)) return true;
+            if (k) pending_.push_back(*k);
+        } catch (const Closed&) {
+            closed_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 Key WindowConsole::read_key() {
+    if (closed_) throw InputExhausted{};
     try {
         const Key k = *next_key(-1);
         if (!k.is(Key::Kind::Escape)) return k;

@@ -29,6 +29,10 @@ public:
 
     // Closing the window, like Ctrl-C, ends the run (InputExhausted).
     Key read_key() override;
+    // While the program waits on a printer: F10, Ctrl-C or closing the window
+    // abandon the wait (the last two then end the run at the next key read);
+    // other keys are kept for later, and the window keeps being drawn.
+    bool abandon_requested() override;
 
 private:
     std::optional<Key> next_key(int timeout_ms);  // nothing when the time ran out
@@ -40,6 +44,7 @@ private:
     std::uint64_t shown_version_ = 0;
     bool stale_ = true;  // the window needs drawing whatever the screen's version
     std::deque<Key> pending_;
+    bool closed_ = false;  // closed while a printer was waited on
 };
 
 }  // namespace veldar
