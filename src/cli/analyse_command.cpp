@@ -69,10 +69,7 @@ bool write_file(const std::string& path, const std::string& text) {
 }
 
 // Whether any design option was given (they make no sense beside a deck).
-bool any_design_option(const DesignOptions& o) {
-    return o.f_low || o.f_high || o.dia || o.dia_front || o.dia_rear || o.tau || o.sigma || o.elements || o.boom ||
-           o.boom_feet || o.metric || o.zfeed || o.tubing || o.square || !o.lpa_in.empty();
-}
+bool any_design_option(const DesignOptions& o) { return o != DesignOptions{}; }
 
 struct Outputs {
     std::string csv, json, s1p, plot;

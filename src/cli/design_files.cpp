@@ -17,18 +17,13 @@ namespace veldar {
 namespace {
 
 // The report's screen side on a printer run: no pauses; the feeder question
-// cannot come (a calculated design has its feeder); the estimate's message is kept.
-class NoteTaker : public ReportScreen {
+// cannot come (a calculated design has its feeder); the estimate's message,
+// which goes to the screen, is left out (veldar design says it as a note).
+class PrinterRunScreen : public ReportScreen {
 public:
-    explicit NoteTaker(std::vector<std::string>* notes) : notes_(notes) {}
     void pause(Design&) override {}
     void ask_feeder_impedance(Design&) override { fail("the design has no feeder impedance"); }
-    void gain_limit_message(std::string_view message) override {
-        if (notes_) notes_->emplace_back(message);
-    }
-
-private:
-    std::vector<std::string>* notes_;
+    void gain_limit_message(std::string_view) override {}
 };
 
 std::string text_or_empty(const std::vector<std::string>& v, std::size_t i) { return i < v.size() ? v[i] : ""; }
@@ -92,10 +87,10 @@ std::string ao_mn_text(const Design& d, const FileAnswers& f) {
     return ao_mn_file(d, a, terminated);
 }
 
-std::string report_text(const Design& design, std::vector<std::string>* notes) {
+std::string report_text(const Design& design) {
     Design d = design;
     ByteChannel out(true);
-    NoteTaker screen(notes);
+    PrinterRunScreen screen;
     write_design_report(out, d, screen, false);
     return out.take();
 }

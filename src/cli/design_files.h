@@ -33,8 +33,7 @@ std::string nec_text(const Design& d, const FileAnswers& a);
 std::string nec_wires_text(const Design& d, const FileAnswers& a);
 std::string ao_mn_text(const Design& d, const FileAnswers& a);
 
-// The report as P P sends it to the printer (CR LF lines). The gain
-// estimate's message, which goes to the screen, is added to `notes`.
-std::string report_text(const Design& d, std::vector<std::string>* notes = nullptr);
+// The report as P P sends it to the printer (CR LF lines).
+std::string report_text(const Design& d);
 
 }  // namespace veldar

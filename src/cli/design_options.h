@@ -26,6 +26,8 @@ struct DesignOptions {
     std::optional<float> tubing;  // feedline tubing O.D. or side length
     bool square = false;          // square feedline tubing
     std::string lpa_in;           // an .LPA file in place of the design options
+
+    bool operator==(const DesignOptions&) const = default;
 };
 
 // --f-low --f-high --dia --dia-front --dia-rear --tau --sigma --elements
