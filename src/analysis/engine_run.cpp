@@ -255,7 +255,10 @@ SweepRun run_sweep(const NecDeck& deck, const Sweep& sweep, int jobs, double z0,
         for (EngineJob& p : parts) {
             if (p.done) continue;
             int status = 0;
-            if (::waitpid(p.pid, &status, WNOHANG) == p.pid) {
+            const pid_t got = ::waitpid(p.pid, &status, WNOHANG);
+            if (got < 0 && errno != EINTR)
+                throw EngineFailure{std::string("waiting for the engine failed: ") + std::strerror(errno)};
+            if (got == p.pid) {
                 p.done = true;
                 p.status = status;
                 --remaining;
@@ -269,6 +272,9 @@ SweepRun run_sweep(const NecDeck& deck, const Sweep& sweep, int jobs, double z0,
         if (remaining > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (progress) std::fputs("\n", stderr);
+    // An interrupt that ended the engines with the same key press is the
+    // interrupt, not an engine that failed.
+    InterruptGuard::check();
     SweepRun run;
     run.engine_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
